@@ -1,0 +1,38 @@
+// Logging settings for programs that link the static library. The library only reads them: set
+// them before opening a reader, and not while another thread is inside the library.
+#pragma once
+
+#include <string>
+
+namespace sdtapi {
+
+// A logger of the host program, which takes the place of the log files.
+class ExternalLogger {
+ public:
+  virtual ~ExternalLogger() = default;
+
+  // `path` is the file that the library would have written; null when that log is switched off.
+  virtual bool Open(const char* path, void* context) = 0;
+  // Called only after an Open that returned true.
+  virtual void Close() = 0;
+  virtual int WriteHex(const void* data, int length, const char* label, const char* suffix) = 0;
+  virtual int WriteText(const char* text, const char* label, const char* suffix) = 0;
+  virtual int WritePlain(const char* text) = 0;
+};
+
+// 0: no logs. 1: the name and result of each qx_ call. 2: its parameters too. 3: also every byte
+// that crosses a port. Above 3: those bytes alone. From 2 on, the logs hold card data.
+inline int log_level = 0;
+
+// Put in front of "qxrf32log", and of the file names of the photo library and the font. Empty for
+// the current directory; otherwise it ends with a separator. Above 502 characters there is no log.
+inline std::string log_folder;
+
+// When both are set, every log asks the first for a logger and returns it through the second.
+inline void (*log_provider_create)(ExternalLogger** logger) = nullptr;
+inline void (*log_provider_destroy)(ExternalLogger* logger) = nullptr;
+
+// Passed on to ExternalLogger::Open.
+inline void* log_provider_context = nullptr;
+
+}  // namespace sdtapi

@@ -1,0 +1,47 @@
+#pragma once
+
+namespace sdtapi {
+
+class LibraryLoader {
+ public:
+  using Symbol = void (*)();
+
+  // Load and Find give null for what is not there.
+  virtual void* Load(const char* name) = 0;
+  virtual Symbol Find(void* module, const char* name) = 0;
+  virtual void Unload(void* module) = 0;
+
+ protected:
+  ~LibraryLoader() = default;
+};
+
+// The system's loader, unless replaced.
+extern LibraryLoader* library_loader;
+
+// A dynamic library, loaded for as long as this object lives.
+class Library {
+ public:
+  explicit Library(const char* name) : module_(library_loader->Load(name)) {}
+  Library(const Library&) = delete;
+  Library& operator=(const Library&) = delete;
+  ~Library() {
+    if (module_) library_loader->Unload(module_);
+  }
+
+  bool loaded() const { return module_ != nullptr; }
+
+  // Null when the library is not loaded or lacks the name.
+  template <typename FunctionPointer>
+  FunctionPointer GetSymbol(const char* name) const {
+    return module_ ? reinterpret_cast<FunctionPointer>(library_loader->Find(module_, name))
+                   : nullptr;
+  }
+
+  // Lets go of the library and leaves it loaded until the process ends.
+  void Detach() { module_ = nullptr; }
+
+ private:
+  void* module_;
+};
+
+}  // namespace sdtapi
