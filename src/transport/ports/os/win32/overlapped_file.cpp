@@ -1,0 +1,52 @@
+#include "transport/ports/os/win32/overlapped_file.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace sdtapi {
+
+std::optional<OverlappedFile> OverlappedFile::Open(const char* path, DWORD share_mode) {
+  UniqueHandle file =
+      own_handle(CreateFileA(path, GENERIC_READ | GENERIC_WRITE, share_mode, nullptr, OPEN_EXISTING,
+                             FILE_FLAG_OVERLAPPED, nullptr));
+  if (!file) return std::nullopt;
+  UniqueHandle event = own_handle(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+  if (!event) return std::nullopt;
+  return OverlappedFile(std::move(file), std::move(event));
+}
+
+OverlappedFile::OverlappedFile(UniqueHandle file, UniqueHandle event)
+    : file_(std::move(file)), event_(std::move(event)) {}
+
+std::optional<size_t> OverlappedFile::Read(ByteSpan out, int timeout_ms) {
+  OVERLAPPED transfer{};
+  transfer.hEvent = event_.get();
+  const BOOL done = ReadFile(handle(), out.data(), out.size(), nullptr, &transfer);
+  return Finish(done, transfer, timeout_ms);
+}
+
+std::optional<size_t> OverlappedFile::Write(ByteView bytes, int timeout_ms) {
+  OVERLAPPED transfer{};
+  transfer.hEvent = event_.get();
+  const BOOL done = WriteFile(handle(), bytes.data(), bytes.size(), nullptr, &transfer);
+  return Finish(done, transfer, timeout_ms);
+}
+
+std::optional<size_t> OverlappedFile::Finish(BOOL done_at_once, OVERLAPPED& transfer,
+                                             int timeout_ms) {
+  DWORD wait = WAIT_OBJECT_0;
+  if (done_at_once == FALSE) {
+    if (GetLastError() != ERROR_IO_PENDING) return std::nullopt;
+    wait = WaitForSingleObject(transfer.hEvent, std::max(timeout_ms, 0));
+    if (wait != WAIT_OBJECT_0) CancelIo(handle());
+  }
+
+  // Cancelling is only a request. The driver owns the buffer and `transfer` until it completes
+  // them, and may still have moved bytes.
+  DWORD moved = 0;
+  if (GetOverlappedResult(handle(), &transfer, &moved, TRUE) != FALSE) return moved;
+  if (wait == WAIT_TIMEOUT && GetLastError() == ERROR_OPERATION_ABORTED) return moved;
+  return std::nullopt;
+}
+
+}  // namespace sdtapi
