@@ -1,0 +1,111 @@
+#pragma once
+
+#include <array>
+
+#include "drivers/common/common_device.h"
+#include "drivers/k5/k5_channel.h"
+#include "transport/framing/k5_frames.h"
+
+namespace sdtapi {
+
+// The driver of the k5 series. The operations are grouped by the file that holds them.
+class K5Device final : public CommonDevice {
+ public:
+  K5Device(const DeviceRow& row, Port* port, FrameProtocol* frame);
+
+  // k5_device.cpp
+  int InitAfterOpen(Handle, int option) override;
+  int ConfigureAfterOpen(Handle, int option, const char* text) override;
+  int TransceiveMode(Handle, const char* mode, uint8_t* buffer, int length, int max_answer,
+                     int timeout_ms) override;
+
+  // reader_control.cpp
+  Result ReadVersion(Handle, char* out) override;
+  Result ReadVersionBlock(Handle, char* out) override;
+  Result ResetReader(Handle) override;
+  Result ResetRfField(Handle, uint16_t time) override;
+  Result Beep(Handle, uint16_t time) override;
+  Result ShowDigits(Handle, const char* text) override;
+  Result ShowDigits2(Handle, const char* text) override;
+  Result ShowSegments(Handle, uint8_t position, uint8_t count, const uint8_t* bytes) override;
+  Result ReadClock(Handle, uint8_t* out) override;
+  Result SetClock(Handle, const uint8_t* clock) override;
+  Result SetSettingByte189(Handle, uint8_t value) override;
+  Result SetSettingByte18A(Handle, uint8_t value) override;
+  Result SetSettingByte188(Handle, uint8_t value) override;
+  Result SetIndicator(Handle, uint8_t value) override;
+  Result WriteDevSnr(Handle, const uint8_t* data) override;
+  Result ReadDevSnr16(Handle, char* out) override;
+  Result RunCmd0F20(Handle) override;
+  Result SendReaderCommand(Handle, uint8_t command, uint8_t length, const uint8_t* data,
+                           uint8_t* out_length, uint8_t* out) override;
+
+  // reader_memory.cpp
+  Result ReadUserMemory(Handle, int16_t address, int16_t length, uint8_t* out) override;
+  Result WriteUserMemory(Handle, int16_t address, int16_t length, const uint8_t* data) override;
+  Result ReadMemory128K(Handle, int32_t address, uint32_t length, uint8_t* out) override;
+  Result WriteMemory128K(Handle, int32_t address, uint32_t length, const uint8_t* data) override;
+  Result WriteUserMemoryMark(Handle) override;
+
+  // To come: operations of the auxiliary serial port.
+
+  // To come: operations of contact cards.
+
+  // To come: operations of Type A memory cards and vicinity cards.
+
+  // To come: operations of contactless CPU cards and authentication.
+
+  // To come: operations of the identity card.
+
+  // To come: operations of keypad, stripe, display, PIN pad and modules.
+
+  // To come: operations of the remaining commands.
+
+ private:
+  // A command over the reader's own framing, which carries 255 bytes of parameters.
+  Request Command(uint8_t code) { return channel_.Command(code, kDefaultRoom); }
+
+  // A command over the long framing.
+  Request LongCommand(uint8_t code, size_t room = kDefaultRoom) {
+    return long_channel_.Command(code, room);
+  }
+
+  // reader_control.cpp
+  Result ReadSerialNumber(ByteSpan out) override;
+  Result SendDigits(uint8_t command, const char* text);
+
+  // reader_memory.cpp. Each piece is asked for by a 16-bit address and a one-byte count.
+  Result ReadPieces(uint8_t command, const Memory& memory, Number address, Number length,
+                    uint8_t* out);
+  Result WritePieces(uint8_t command, const Memory& memory, Number address, Number length,
+                     const uint8_t* data);
+  Result ReadFieldArea(int offset, Number length, uint8_t* out) override;
+  Result WriteFieldArea(int offset, Number length, const uint8_t* data) override;
+
+  // To come: helpers and state of the auxiliary serial port.
+
+  // To come: helpers and state of contact cards.
+
+  // To come: helpers and state of Type A memory cards and vicinity cards.
+
+  // To come: helpers and state of contactless CPU cards and authentication.
+
+  // To come: helpers and state of the identity card.
+
+  // To come: helpers and state of keypad, stripe, display, PIN pad and modules.
+
+  // To come: helpers and state of the remaining commands.
+
+  K5lFrame long_frame_;
+  K5Channel channel_;
+  K5Channel long_channel_;
+
+  // Learnt after the open. They tell which card frame sizes the firmware can take.
+  std::array<char, kVersionRoom> version_text_{};
+  bool sp0_serial_ = false;
+
+  // The PCB of the last I-block sent to a contactless card, by the host or by the reader.
+  uint8_t card_block_byte_ = 0;
+};
+
+}  // namespace sdtapi

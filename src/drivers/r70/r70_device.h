@@ -1,0 +1,111 @@
+#pragma once
+
+#include "drivers/common/common_device.h"
+#include "drivers/r70/r70_channel.h"
+
+namespace sdtapi {
+
+// The driver of the r70 series. The operations are grouped by the file that holds them.
+class R70Device final : public CommonDevice {
+ public:
+  R70Device(const DeviceRow& row, Port* port, FrameProtocol* frame);
+
+  // reader_control.cpp
+  Result ReadVersion(Handle, char* out) override;
+  Result ReadVersionBlock(Handle, char* out) override;
+  Result ResetReader(Handle) override;
+  Result ResetRfField(Handle, uint16_t time) override;
+  Result Beep(Handle, uint16_t time) override;
+  Result ReadClock(Handle, uint8_t* out) override;
+  Result SetClock(Handle, const uint8_t* clock) override;
+  Result SetIndicator(Handle, uint8_t value) override;
+  Result SetBaud(Handle, int baud) override;
+  Result SetBaudCode(Handle, uint8_t code) override;
+  Result SetSettingByte5CA(Handle, uint8_t value) override;
+  Result WriteDevSnr(Handle, const uint8_t* data) override;
+  Result RunCmd0F20(Handle) override;
+  Result HandshakeOn(Handle) override;
+  Result HandshakeOff(Handle) override;
+  Result GetByte200F(Handle, uint8_t* out) override;
+
+  // reader_memory.cpp
+  Result ReadUserMemory(Handle, int16_t address, int16_t length, uint8_t* out) override;
+  Result WriteUserMemory(Handle, int16_t address, int16_t length, const uint8_t* data) override;
+  Result ReadBlock0504(Handle, int32_t address, int32_t length, uint8_t* out) override;
+  Result WriteBlock0505(Handle, int32_t address, int32_t length, const uint8_t* data) override;
+  Result ReadBlock0508(Handle, int32_t address, int32_t length, uint8_t* out) override;
+  Result WriteBlock0509(Handle, int32_t address, int32_t length, const uint8_t* data) override;
+  Result ReadBlock050A(Handle, int32_t address, int32_t length, uint8_t* out) override;
+  Result WriteBlock050B(Handle, int32_t address, int32_t length, const uint8_t* data) override;
+  Result ReadBlock0F36(Handle, int32_t address, int32_t length, uint8_t* out) override;
+  Result WriteBlock0F35(Handle, int32_t address, int32_t length, const uint8_t* data) override;
+  Result RunStorage0516(Handle, uint8_t area, uint32_t value) override;
+  Result ReadStorage(Handle, uint8_t area, uint32_t offset_high, uint32_t offset_low,
+                     uint32_t length_high, uint32_t length_low, uint8_t* out) override;
+  Result WriteStorage(Handle, uint8_t area, uint32_t offset_high, uint32_t offset_low,
+                      uint32_t length_high, uint32_t length_low, const uint8_t* data) override;
+  Result GetStorageInfo(Handle, uint8_t area, uint32_t* value1, uint32_t* value2) override;
+
+  // security_module.cpp
+  Result SendSamCommand(Handle, uint16_t command, int length, const uint8_t* data, int* out_length,
+                        uint8_t* out) override;
+  Result SamAReadCardInfo(Handle, int flags, int* text_length, uint8_t* text, int* photo_length,
+                          uint8_t* photo, int* fingerprint_length, uint8_t* fingerprint,
+                          int* extra_length, uint8_t* extra) override;
+  Result SamAReadSerialNumber(Handle, char* out) override;
+  Result ReadIdCardFingerprintHex(Handle, int* out_length, char* out) override;
+
+  // To come: operations of the auxiliary serial port.
+
+  // To come: operations of contact cards.
+
+  // To come: operations of Type A memory cards and vicinity cards.
+
+  // To come: operations of contactless CPU cards and authentication.
+
+  // To come: operations of the identity card.
+
+  // To come: operations of keypad, stripe, display, PIN pad and modules.
+
+  // To come: operations of the remaining commands.
+
+ private:
+  Request Command(uint16_t word, size_t room = kDefaultRoom) {
+    return channel_.Command(word, room);
+  }
+
+  // reader_control.cpp
+  Result ReadSerialNumber(ByteSpan out) override;
+
+  // reader_memory.cpp. Each piece is asked for by a 32-bit address and a 32-bit count.
+  Result ReadPieces(uint16_t command, const Memory& memory, Number address, Number length,
+                    uint8_t* out);
+  Result WritePieces(uint16_t command, const Memory& memory, Number address, Number length,
+                     const uint8_t* data);
+  Result ReadFieldArea(int offset, Number length, uint8_t* out) override;
+  Result WriteFieldArea(int offset, Number length, const uint8_t* data) override;
+
+  // security_module.cpp
+  Reply SendSamFrame(uint16_t command, Data data = ByteView());
+  Reply SamCommand(uint16_t command, Data data = ByteView());
+  bool FindAndSelectIdCard();
+
+  // To come: helpers and state of the auxiliary serial port.
+
+  // To come: helpers and state of contact cards.
+
+  // To come: helpers and state of Type A memory cards and vicinity cards.
+
+  // To come: helpers and state of contactless CPU cards and authentication.
+
+  // To come: helpers and state of the identity card.
+
+  // To come: helpers and state of keypad, stripe, display, PIN pad and modules.
+
+  // To come: helpers and state of the remaining commands.
+
+  R70Channel channel_;
+  uint8_t seat_ = 0;  // the contact seat that seat-addressed commands go to
+};
+
+}  // namespace sdtapi

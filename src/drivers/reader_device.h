@@ -1,0 +1,617 @@
+// The operations of a reader. Their order is part of the interface.
+//
+// Unless an operation says otherwise:
+//  - It returns kOk (0), kFailed (-1) or kRefused (-2). On a series that lacks it, it returns
+//    kUnsupported (-1) and sends nothing; "r70:" or "k5:" marks those that only one series has.
+//  - A negative length, data that does not fit the command or malformed hex text gives kFailed,
+//    and nothing is sent. So does a null pointer for data to send.
+//  - An answer that is shorter than its fields, or too long for an output or its length variable,
+//    gives kFailed. Outputs are written only from a whole answer, but a transfer in pieces keeps
+//    the pieces that were done before one failed.
+//  - "Room" is the number of bytes that an output must hold, a text's terminator included.
+//  - A name that ends in Hex takes and gives upper-case hex text in place of the bytes of the
+//    operation without that ending. Lengths still count bytes, so an output needs twice the room
+//    and one more. A name that ends in Alt is a second entry of the same operation.
+//  - A name that ends in a command word sends that command; what it means is up to the firmware.
+//  - The reader has 5 seconds for each command, on top of any wait that the caller asks for.
+//  - The Reserved operations only hold their places.
+//
+// A device has no lock: call it from one thread at a time, or hold call_lock.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "drivers/result.h"
+
+namespace sdtapi {
+
+// The reader's handle as the caller knows it. The device already knows which reader it drives.
+using Handle = int;
+
+// What SamAReadCardInfo reads.
+inline constexpr int kReadHolder = 1;  // text, photo and fingerprint
+inline constexpr int kReadAppendedAddress = 2;
+
+inline constexpr size_t kTextRoom = 260;
+inline constexpr size_t kPhotoRoom = 1028;
+inline constexpr size_t kFingerprintRoom = 1028;
+inline constexpr size_t kExtraRoom = 72;
+inline constexpr size_t kModuleNumberRoom = 45;
+inline constexpr size_t kVersionRoom = 256;
+
+// The status with which an r70 reader refuses a command that its firmware does not know.
+inline constexpr uint16_t kUnknownCommand = 0x0010;
+
+// The defaults name their parameters for the reader of this file.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+// NOLINTBEGIN(misc-unused-parameters)
+
+class ReaderDevice {
+ public:
+  ReaderDevice() = default;
+  ReaderDevice(const ReaderDevice&) = delete;
+  ReaderDevice& operator=(const ReaderDevice&) = delete;
+
+  // ---- The device object ----
+
+  virtual ~ReaderDevice() = 0;
+  // What the openers call on a reader that they have accepted: the first after an open by port
+  // number, the second after an open by name. Always -1.
+  virtual int InitAfterOpen(Handle, int option) { return kUnsupported; }
+  virtual int ConfigureAfterOpen(Handle, int option, const char* text) { return kUnsupported; }
+
+  virtual Result Reserved3(Handle) { return kUnsupported; }
+
+  // The name of the model's table row. Room: 64.
+  virtual Result GetDeviceName(Handle, char* out) { return kUnsupported; }
+  // The ids of a USB model; -1 for any other.
+  virtual Result GetUsbIds(Handle, uint16_t* vendor, uint16_t* product) { return kUnsupported; }
+
+  // To come: SendCmd52 to VerifyBlockHex.
+
+  // ---- Reader control ----
+
+  // The firmware's version text; two characters from a k5 reader. Room: 256.
+  virtual Result ReadVersion(Handle, char* out) { return kUnsupported; }
+  // Restarts the reader.
+  virtual Result ResetReader(Handle) { return kUnsupported; }
+
+  virtual Result Reserved46(Handle, int) { return kUnsupported; }
+  virtual Result Reserved47(Handle, int) { return kUnsupported; }
+
+  // Switches the field off, and on again unless `time`, in units of 10 ms, is 0.
+  virtual Result ResetRfField(Handle, uint16_t time) { return kUnsupported; }
+  // Beeps for `time` units of 10 ms; r70: at most 6553.
+  virtual Result Beep(Handle, uint16_t time) { return kUnsupported; }
+  // k5: shows up to 16 characters, right-aligned: hex digits, each perhaps followed by '.'.
+  virtual Result ShowDigits(Handle, const char* text) { return kUnsupported; }
+
+  // ---- The application's area of the reader's memory ----
+
+  // Room: `length`. The hex forms take up to 16384 bytes (r70) or 8192 (k5).
+  virtual Result ReadAppArea(Handle, int16_t offset, int16_t length, uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result WriteAppArea(Handle, int16_t offset, int16_t length, const uint8_t* data) {
+    return kUnsupported;
+  }
+  virtual Result WriteAppAreaAlt(Handle, int16_t offset, int16_t length, const uint8_t* data) {
+    return kUnsupported;
+  }
+  virtual Result ReadAppAreaAlt(Handle, int16_t offset, int16_t length, uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result ReadAppAreaHex(Handle, int16_t offset, int16_t length, char* hex) {
+    return kUnsupported;
+  }
+  virtual Result WriteAppAreaHex(Handle, int16_t offset, int16_t length, const char* hex) {
+    return kUnsupported;
+  }
+
+  // ---- Reader control: clock, settings and numeric display ----
+
+  // The clock as 7 BCD bytes: year of the century, day of the week (r70: 1 is Monday), month, day,
+  // hour, minute, second.
+  virtual Result ReadClock(Handle, uint8_t* out) { return kUnsupported; }
+  virtual Result ReadClockHex(Handle, char* hex) { return kUnsupported; }
+  virtual Result SetClock(Handle, const uint8_t* clock) { return kUnsupported; }
+  virtual Result SetClockHex(Handle, const char* hex) { return kUnsupported; }
+  // k5: write the settings byte at that address of the reader's memory.
+  virtual Result SetSettingByte189(Handle, uint8_t value) { return kUnsupported; }
+  virtual Result SetSettingByte18A(Handle, uint8_t value) { return kUnsupported; }
+  virtual Result SetSettingByte188(Handle, uint8_t value) { return kUnsupported; }
+  // Sets the indicator light.
+  virtual Result SetIndicator(Handle, uint8_t value) { return kUnsupported; }
+  // k5: puts `count` bytes on the numeric display as they are.
+  virtual Result ShowSegments(Handle, uint8_t position, uint8_t count, const uint8_t* bytes) {
+    return kUnsupported;
+  }
+
+  // To come: SelectIccSlot to PowerOffIcc.
+
+  virtual int Reserved76(Handle, int) { return kUnsupported; }
+
+  // ---- Reader control: line speed ----
+
+  // r70: sets the reader's speed to 1200, 2400, 4800, 9600, 19200, 38400, 57600 or 115200. The port
+  // keeps its own.
+  virtual Result SetBaud(Handle, int baud) { return kUnsupported; }
+  // r70: writes the settings byte at that address of the reader's memory.
+  virtual Result SetSettingByte5CA(Handle, uint8_t value) { return kUnsupported; }
+
+  // To come: RequestAts to AttribTypeB.
+
+  virtual Result Reserved98(Handle, int) { return kUnsupported; }
+  virtual Result Reserved99(Handle, int) { return kUnsupported; }
+  virtual Result Reserved100(Handle, int) { return kUnsupported; }
+  virtual Result Reserved101(Handle, int, int) { return kUnsupported; }
+  virtual Result Reserved102(Handle, int) { return kUnsupported; }
+  virtual Result Reserved103(Handle, int, int) { return kUnsupported; }
+  virtual Result Reserved104(Handle, int) { return kUnsupported; }
+
+  // To come: AuthenticateDes.
+
+  // To come: AuthSectorWithKey.
+
+  // k5: ShowDigits by a second command.
+  virtual Result ShowDigits2(Handle, const char* text) { return kUnsupported; }
+
+  // To come: ExchangeApduSized to ExchangeApduSizedHex.
+
+  // To come: FindCardUid to AuthSectorWithKeyHex.
+
+  // To come: SetIccSlotParams.
+
+  // ---- Reader control: any command ----
+
+  // k5: hands out the whole answer, status byte first, and gives 0 whatever that is. Room: 255.
+  virtual Result SendReaderCommand(Handle, uint8_t command, uint8_t length, const uint8_t* data,
+                                   uint8_t* out_length, uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result SendReaderCommandHex(Handle, uint8_t command, uint8_t length, const char* hex,
+                                      uint8_t* out_length, char* out_hex) {
+    return kUnsupported;
+  }
+
+  virtual Result Reserved118(Handle, int, int, int, int) { return kUnsupported; }
+  virtual Result Reserved119(Handle, int, int, int, int) { return kUnsupported; }
+
+  // To come: FindAndWriteBlockHexAlt to VerifyBlockHexAlt.
+
+  virtual Result ReadAppAreaHexAlt(Handle, int16_t offset, int16_t length, char* hex) {
+    return kUnsupported;
+  }
+  virtual Result WriteAppAreaHexAlt(Handle, int16_t offset, int16_t length, const char* hex) {
+    return kUnsupported;
+  }
+
+  virtual Result ReadClockHexAlt(Handle, char* hex) { return kUnsupported; }
+  virtual Result SetClockHexAlt(Handle, const char* hex) { return kUnsupported; }
+
+  // To come: RequestAtsHexAlt to ExchangeCardFrameHexAlt.
+
+  virtual Result Reserved130(Handle, int) { return kUnsupported; }
+
+  // To come: AuthBlockWithKey to FindTag.
+
+  // To come: SetBitRate.
+
+  // To come: AuthenticateDesHex.
+
+  // To come: SendCardFrame to ReceiveCardFrame.
+
+  // To come: InventoryIso15693 to GetBlockSecurityIso15693Hex.
+
+  // To come: ReadTagId to WriteTagWordHex.
+
+  // To come: TransceiveAux to SendAuxCode.
+
+  // To come: ReadKeypad to GetKeyInput.
+
+  // To come: SendAuxCommand.
+
+  // To come: ReadMagTracksAll.
+
+  // ---- Reader control: the reader's serial number ----
+
+  // Stores 32 bytes as the serial number.
+  virtual Result WriteDevSnr(Handle, const uint8_t* data) { return kUnsupported; }
+  // The serial number; the empty text when it is not printable. Room: 33.
+  virtual Result readdevsnr(Handle, char* out) { return kUnsupported; }
+  // Its characters 16 to 31. Room: 17.
+  virtual Result ReadDevSnr16(Handle, char* out) { return kUnsupported; }
+  virtual Result RunCmd0F20(Handle) { return kUnsupported; }
+  // r70: SetBaud by the reader's own code, from 0 (115200) to 7 (1200).
+  virtual Result SetBaudCode(Handle, uint8_t code) { return kUnsupported; }
+
+  // To come: ReadCard256 to CheckEeprom8K.
+
+  // To come: CheckIccProtocol.
+
+  // To come: DetectCardType.
+
+  // To come: ReadDataFD to ReadDataFDHex.
+
+  // k5: 16 characters of version data. r70: ReadVersion. Room: 256.
+  virtual Result ReadVersionBlock(Handle, char* out) { return kUnsupported; }
+
+  // To come: FindCardSnrText.
+
+  // To come: FindIsoCard to FindTypeBCardHex.
+
+  // To come: ShowTextAlt to SetLedAlt.
+
+  virtual Result Reserved264(Handle, int) { return kUnsupported; }
+  virtual Result Reserved265(Handle, int, int) { return kUnsupported; }
+
+  // To come: AccessRegister to AccessRegisterHex.
+
+  virtual Result Reserved268(Handle, int, int, int, int) { return kUnsupported; }
+  virtual Result Reserved269(Handle, int) { return kUnsupported; }
+  virtual Result Reserved270(Handle, int, int, int) { return kUnsupported; }
+
+  // To come: ExchangeApduDirect to ExchangeApduDirectHex.
+
+  // To come: WritePerso to WriteUltralightCKeyHex.
+
+  // To come: GetIccSlotParams to ExchangeIccApduT0Hex.
+
+  // To come: ExchangeApduFrameSize to ExchangeApduWithCidHex.
+
+  // To come: ExchangeCmdF5 to ExchangeCmdF5Hex.
+
+  // ---- The 128 KB memory of a k5 reader ----
+
+  virtual Result WriteMemory128K(Handle, int32_t address, uint32_t length, const uint8_t* data) {
+    return kUnsupported;
+  }
+  virtual Result WriteMemory128KHex(Handle, int32_t address, uint32_t length, const char* hex) {
+    return kUnsupported;
+  }
+  // Room: `length`.
+  virtual Result ReadMemory128K(Handle, int32_t address, uint32_t length, uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result ReadMemory128KHex(Handle, int32_t address, uint32_t length, char* hex) {
+    return kUnsupported;
+  }
+  // k5: writes AA 00 55 at the start of the user memory.
+  virtual Result WriteUserMemoryMark(Handle) { return kUnsupported; }
+
+  // To come: ResetIccDefault to ResetIccDefaultHex.
+
+  // To come: ReadWord044A.
+
+  // To come: GetIccState.
+
+  // To come: GetCardState0446.
+
+  // To come: FindCardUidLevel3 to FindCardUidLevel3Hex.
+
+  virtual Result Reserved322(Handle, int, int) { return kUnsupported; }
+
+  // To come: ReadKeypad2.
+
+  // To come: RunCmd1700 to Get2100.
+
+  // To come: QueryModuleA231 to ExchangeModuleHex.
+
+  // To come: CheckTwoZoneCard to WriteFlashCardHex.
+
+  // To come: PowerOffCard1K to PowerOffEeprom.
+
+  // To come: ReadStatusB000 to ReadRecordB012.
+
+  // To come: StartMagRead to WaitMagRead.
+
+  // To come: LoadKeyC002 to RunCmd0F25.
+
+  // To come: PinPadTransceive to PinPadSend0B02.
+
+  // To come: ReadIdCardAuto to GetIdCardPhotoLength.
+
+  // To come: SaveIdCardPhotoBmp to GetIdCardPhotoBmp.
+
+  // To come: GetIdCardFingerprint to GetIdCardFingerprintLength.
+
+  virtual Result Reserved468(Handle, int) { return kUnsupported; }
+  virtual Result Reserved469(Handle, int, int) { return kUnsupported; }
+  virtual void Reserved470(Handle) {}
+
+  // To come: ReadIdCardUid.
+
+  // To come: ShowDisplayText0803.
+
+  // r70: an identity card's fingerprint block through the security module, and its length in
+  // characters. Room: 2 * kFingerprintRoom + 1.
+  virtual Result ReadIdCardFingerprintHex(Handle, int* out_length, char* out) {
+    return kUnsupported;
+  }
+
+  // To come: GetIccByte0305 to SetIccByte0306.
+
+  // To come: SendStrings190A to ExchangeCmd2501.
+
+  // To come: TransceiveD001 to ExchangeD001Op11.
+
+  // To come: GetByte0442 to RunCmd0449.
+
+  // To come: ReadIdCardUidAlt to ReadIdCardUidHex.
+
+  // To come: ExchangeCmd2202 to ExchangeCmd2203.
+
+  // r70: a further area of the reader's memory. Room: `length`.
+  virtual Result ReadBlock0508(Handle, int32_t address, int32_t length, uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result WriteBlock0509(Handle, int32_t address, int32_t length, const uint8_t* data) {
+    return kUnsupported;
+  }
+
+  // To come: GetByte0900 to RunCmd090A.
+
+  // To come: RunCmd0715 to RunCmd0711.
+
+  // To come: RunCmd090B to SendStrings0911.
+
+  // To come: GetStateByte044B.
+
+  // To come: ReadKeypad0601.
+
+  // r70: a further area of the reader's memory. Room: `length`.
+  virtual Result ReadBlock050A(Handle, int32_t address, int32_t length, uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result WriteBlock050B(Handle, int32_t address, int32_t length, const uint8_t* data) {
+    return kUnsupported;
+  }
+
+  // To come: WaitForCardData.
+
+  // To come: ReadBlockD010 to ExchangeD012Hex.
+
+  // To come: ExchangeApduWithCidAlt to ExchangeApduWithCidHexAlt.
+
+  // To come: GetByte0427 to RunCmd0460.
+
+  // To come: RunCmd0712.
+
+  // To come: ReadText200A to WriteText200A.
+
+  // To come: GetLastCardAnswer to GetLastCardAnswerHex.
+
+  // To come: RunCmd0720 to RunCmd0102.
+
+  // To come: RunCmd2000 to ExchangeCmd200D.
+
+  // ---- The identity-card security module of an r70 reader ----
+
+  // One module command; -1 when the module reports a failure. Room: 8180.
+  virtual Result SendSamCommand(Handle, uint16_t command, int length, const uint8_t* data,
+                                int* out_length, uint8_t* out) {
+    return kUnsupported;
+  }
+  // Finds, selects and reads a card. `flags`: kReadHolder, kReadAppendedAddress or both. 0 when at
+  // least one of them was read; a block that was not has the length 0. Rooms: kTextRoom,
+  // kPhotoRoom, kFingerprintRoom and kExtraRoom; a longer block fails the whole read.
+  virtual Result SamAReadCardInfo(Handle, int flags, int* text_length, uint8_t* text,
+                                  int* photo_length, uint8_t* photo, int* fingerprint_length,
+                                  uint8_t* fingerprint, int* extra_length, uint8_t* extra) {
+    return kUnsupported;
+  }
+
+  // To come: DecodeIdCardText to LookupIdCardCode.
+
+  // To come: GetIccSlotState.
+
+  // ---- Reader control: handshake (r70) ----
+
+  // Asks up to three times, waiting 200, 500 and 1000 ms.
+  virtual Result HandshakeOn(Handle) { return kUnsupported; }
+  virtual Result HandshakeOff(Handle) { return kUnsupported; }
+  virtual Result GetByte200F(Handle, uint8_t* out) { return kUnsupported; }
+
+  // To come: AnticollisionTypeALevel to SelectTypeALevel.
+
+  // To come: AttribTypeBLargeFrame.
+
+  virtual Result Reserved584(Handle, int, int) { return kUnsupported; }
+  virtual Result Reserved585(Handle, int) { return kUnsupported; }
+  virtual Result Reserved586(Handle, int) { return kUnsupported; }
+  virtual Result Reserved587(Handle, int, int, int, int) { return kUnsupported; }
+
+  // To come: ReadCmd044C to SendCmd044D.
+
+  // The status of the last command that the reader answered.
+  virtual Result GetLastStatus(Handle, int* status) { return kUnsupported; }
+
+  // ---- The large storage of an r70 reader ----
+
+  // May take a minute.
+  virtual Result RunStorage0516(Handle, uint8_t area, uint32_t value) { return kUnsupported; }
+  // Offset and length are 64-bit numbers in two halves. Room: the length.
+  virtual Result ReadStorage(Handle, uint8_t area, uint32_t offset_high, uint32_t offset_low,
+                             uint32_t length_high, uint32_t length_low, uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result WriteStorage(Handle, uint8_t area, uint32_t offset_high, uint32_t offset_low,
+                              uint32_t length_high, uint32_t length_low, const uint8_t* data) {
+    return kUnsupported;
+  }
+  virtual Result GetStorageInfo(Handle, uint8_t area, uint32_t* value1, uint32_t* value2) {
+    return kUnsupported;
+  }
+
+  // To come: GetStateCode044E.
+
+  // To come: SendCmd1710 to RunCmd1711.
+
+  // To come: SendCmd2700 to WaitTextCmd2701.
+
+  // To come: GetKeyModuleText0A01 to EncryptPinBlock.
+
+  // ---- Fields stored in the reader ----
+
+  // Three texts of up to 32 characters, handed out without spaces at their ends. Room: 33.
+  virtual Result ReadStoredText1(Handle, char* out) { return kUnsupported; }
+  virtual Result WriteStoredText1(Handle, const char* text) { return kUnsupported; }
+  virtual Result ReadStoredText2(Handle, char* out) { return kUnsupported; }
+  virtual Result WriteStoredText2(Handle, const char* text) { return kUnsupported; }
+  virtual Result ReadStoredText3(Handle, char* out) { return kUnsupported; }
+  virtual Result WriteStoredText3(Handle, const char* text) { return kUnsupported; }
+  // 8 bytes.
+  virtual Result ReadStoredBytes(Handle, uint8_t* out) { return kUnsupported; }
+  virtual Result WriteStoredBytes(Handle, const uint8_t* data) { return kUnsupported; }
+  // A fourth text, which reads as empty until it has been written. Room: 33.
+  virtual Result ReadStoredTaggedText(Handle, char* out) { return kUnsupported; }
+  virtual Result WriteStoredTaggedText(Handle, const char* text) { return kUnsupported; }
+
+  // To come: RunCmd2600 to WaitDataCmd2800.
+
+  // To come: SetByte0F26 to ReadHex0F40.
+
+  // To come: RunCmd0202 to RunCmd0203.
+
+  // To come: RunCmd0455.
+
+  // To come: ReadCmd261F.
+
+  // To come: RunCmd050E.
+
+  // To come: SetAuxPortAF00 to WriteAuxPortAF06.
+
+  // To come: GetByte0713 to GetFourBytes0714.
+
+  // To come: GetByte0F28 to GetByte0F29.
+
+  // To come: TransceiveApduAuto to TransceiveApduAutoHex.
+
+  // To come: RunCmd2702Op00 to RunCmd2702Op02.
+
+  // To come: RunCmd1702.
+
+  // To come: RunCmd0F18 to GetByte0F34.
+
+  // To come: GetByteEC.
+
+  // To come: RunDisplay0806.
+
+  // To come: ExchangeCardApdu to ExchangeCardApduHex.
+
+  // r70: the security module's number as text. Room: kModuleNumberRoom.
+  virtual Result SamAReadSerialNumber(Handle, char* out) { return kUnsupported; }
+
+  // To come: SendModuleA233 to SendModuleA233Hex.
+
+  // To come: LoadDisplayImage0807 to ExchangeFrame8A.
+
+  // To come: SetRequestOption0301.
+
+  // To come: DisplayText to DisplayTextWithGlyphs.
+
+  // To come: ExchangeCmd1A00.
+
+  // To come: CheckEightZoneCard to ReadThreeZoneCard1909.
+
+  // To come: RunCmd042B to ReadCmd042C.
+
+  // ---- The reader's user memory ----
+
+  // It also holds the application's area and the library's own fields. Room: `length`.
+  virtual Result ReadUserMemory(Handle, int16_t address, int16_t length, uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result WriteUserMemory(Handle, int16_t address, int16_t length, const uint8_t* data) {
+    return kUnsupported;
+  }
+
+  // To come: RunCmd0F01 to ReadText0F13.
+
+  // To come: SetCmd2200 to GetCmd2200.
+
+  // To come: ReadFourFields042D.
+
+  // To come: ShowTextAtPosition.
+
+  // To come: ReadText051A to WriteText051B.
+
+  // r70: a further area of the reader's memory. Room: `length`.
+  virtual Result ReadBlock0F36(Handle, int32_t address, int32_t length, uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result WriteBlock0F35(Handle, int32_t address, int32_t length, const uint8_t* data) {
+    return kUnsupported;
+  }
+
+  // To come: SetCmd2703.
+
+  // r70: a further area of the reader's memory. Room: `length`.
+  virtual Result ReadBlock0504(Handle, int32_t address, int32_t length, uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result WriteBlock0505(Handle, int32_t address, int32_t length, const uint8_t* data) {
+    return kUnsupported;
+  }
+
+  virtual Result Reserved725(Handle, int, int, int) { return kUnsupported; }
+  virtual Result Reserved726(Handle, int, int, int) { return kUnsupported; }
+  virtual Result Reserved727(Handle, int, int, int, int, int, int, int) { return kUnsupported; }
+  virtual Result Reserved728(Handle) { return kUnsupported; }
+
+  // To come: ReadCmd0D00 to ReadCmd0D09.
+
+  // To come: TransceiveIso15693.
+
+  // To come: SetCmd0465 to GetCmd0466.
+
+  // To come: SendBlockGetValues0F37 to SendValuesGetBlock0F38.
+
+  // To come: ExchangeDisplay080F to ReadDisplay080FOp82.
+
+  // To come: ReadRecord0443Kind12 to ExchangeCmd043A.
+
+  // To come: WaitDataCmd0716.
+
+  // To come: EncryptPinBlockFixedKey.
+
+  // To come: ExchangeCmd0F41 to ExchangeCmd0F42.
+
+  // To come: ReadText2900.
+
+  // To come: SendCmd2620 to ReadCmd2626.
+
+  // To come: WriteText0F11 to ReadText0F12.
+
+  // To come: StartMagReadWithFlag to ReadMagTwelveFields.
+
+  // To come: ReadCmd0912 to RunCmd0913.
+
+  // To come: SetCmd3002 to RunCmd2903.
+
+  // To come: ClassifyCitizenCard to CitizenInternalAuth.
+
+  // FrameProtocol::Transceive on the caller's own bytes, through the reader's framing (mode ""),
+  // none ("raw") or, on k5, the long one ("k5l"). Room: the larger of `length` and `max_answer`.
+  virtual int TransceiveMode(Handle, const char* mode, uint8_t* buffer, int length, int max_answer,
+                             int timeout_ms) {
+    return kUnsupported;
+  }
+
+  // To come: SendCmd0E00 to SetByte3011.
+
+  // To come: ExchangeCmd0309 to ExchangeCmd0309Hex.
+
+  // To come: SendBlockGetValues0F43 to SendValuesGetBlock0F44.
+
+  // To come: ExchangeCmd2B00.
+};
+
+inline ReaderDevice::~ReaderDevice() = default;
+
+// NOLINTEND(misc-unused-parameters)
+#pragma GCC diagnostic pop
+
+}  // namespace sdtapi
