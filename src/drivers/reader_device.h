@@ -29,6 +29,12 @@ namespace sdtapi {
 // The reader's handle as the caller knows it. The device already knows which reader it drives.
 using Handle = int;
 
+// The code of the seat into which the holder inserts a contact card.
+inline constexpr uint8_t kUserCardSeat = 12;
+
+// The blocks, requests for more time included, that a T=1 card may take for one answer.
+inline constexpr int kMostT1Blocks = 1000;
+
 // What SamAReadCardInfo reads.
 inline constexpr int kReadHolder = 1;  // text, photo and fingerprint
 inline constexpr int kReadAppendedAddress = 2;
@@ -129,7 +135,46 @@ class ReaderDevice {
     return kUnsupported;
   }
 
-  // To come: SelectIccSlot to PowerOffIcc.
+  // ---- Contact CPU cards and module seats ----
+
+  // Chooses the seat that the contact operations go to: kUserCardSeat, or 13-15 and 17-21 for the
+  // module seats. An r70 reader refuses 10, and 16 keeps its seat.
+  virtual Result SelectIccSlot(Handle, uint8_t seat_code) { return kUnsupported; }
+  // Powers the card up and hands out its answer to reset. Room: 255.
+  virtual Result ResetIcc(Handle, uint8_t* atr_length, uint8_t* atr) { return kUnsupported; }
+  // Passes the bytes to the card as they are; it has 60 seconds, as in every exchange. Room: 255.
+  virtual Result ExchangeIccApdu(Handle, uint8_t length, const uint8_t* apdu, uint8_t* out_length,
+                                 uint8_t* out) {
+    return kUnsupported;
+  }
+  // The same in the card's protocol, which for a k5 reader the host runs. There a T=1 card takes
+  // up to 251 bytes and must finish within kMostT1Blocks; when a chained answer breaks off, its
+  // first blocks stay in `out`; an S-block that does not ask for time is handed out whole.
+  // Room: 255.
+  virtual Result ExchangeIccApduProtocol(Handle, uint8_t length, const uint8_t* apdu,
+                                         uint8_t* out_length, uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result ResetIccHex(Handle, uint8_t* atr_length, char* atr_hex) { return kUnsupported; }
+  virtual Result ExchangeIccApduHex(Handle, uint8_t length, const char* hex, uint8_t* out_length,
+                                    char* out_hex) {
+    return kUnsupported;
+  }
+  virtual Result ExchangeIccApduProtocolHex(Handle, uint8_t length, const char* hex,
+                                            uint8_t* out_length, char* out_hex) {
+    return kUnsupported;
+  }
+  // ExchangeIccApduProtocol that follows up one 6Cxx (again, with that Le) or 61xx (GET RESPONSE).
+  // Room: 255.
+  virtual Result ExchangeIccApduAuto(Handle, uint8_t length, const uint8_t* apdu,
+                                     uint8_t* out_length, uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result ExchangeIccApduAutoHex(Handle, uint8_t length, const char* hex,
+                                        uint8_t* out_length, char* out_hex) {
+    return kUnsupported;
+  }
+  virtual Result PowerOffIcc(Handle) { return kUnsupported; }
 
   virtual int Reserved76(Handle, int) { return kUnsupported; }
 
@@ -162,7 +207,11 @@ class ReaderDevice {
 
   // To come: FindCardUid to AuthSectorWithKeyHex.
 
-  // To come: SetIccSlotParams.
+  // Selects a contact seat (r70: codes up to 75) and sets its two parameters. On r70 a `p2` of
+  // 0x5C, 0x14 or 0x0E also chooses the mode of every later ResetIcc.
+  virtual Result SetIccSlotParams(Handle, uint8_t seat_code, uint8_t p1, uint8_t p2) {
+    return kUnsupported;
+  }
 
   // ---- Reader control: any command ----
 
@@ -257,7 +306,39 @@ class ReaderDevice {
 
   // To come: WritePerso to WriteUltralightCKeyHex.
 
-  // To come: GetIccSlotParams to ExchangeIccApduT0Hex.
+  // ---- Contact CPU cards: longer exchanges ----
+
+  // What SetIccSlotParams set; r70: for codes up to 21.
+  virtual Result GetIccSlotParams(Handle, uint8_t seat_code, uint8_t* p1, uint8_t* p2) {
+    return kUnsupported;
+  }
+  // ExchangeIccApdu and ExchangeIccApduProtocol with 16-bit lengths, and no P3 added. Room: 2048.
+  virtual Result ExchangeIccRaw(Handle, uint16_t length, const uint8_t* data, uint16_t* out_length,
+                                uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result ExchangeIccRawHex(Handle, uint16_t length, const char* hex, uint16_t* out_length,
+                                   char* out_hex) {
+    return kUnsupported;
+  }
+  virtual Result ExchangeIccRawProtocol(Handle, uint16_t length, const uint8_t* data,
+                                        uint16_t* out_length, uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result ExchangeIccRawProtocolHex(Handle, uint16_t length, const char* hex,
+                                           uint16_t* out_length, char* out_hex) {
+    return kUnsupported;
+  }
+  // Sends an APDU as T=0 wants it: a bare header gains a P3 of 0 unless its class is 0xFF, and on
+  // r70 an Le behind the data is dropped. Room: 2048.
+  virtual Result ExchangeIccApduT0(Handle, int length, const uint8_t* apdu, int* out_length,
+                                   uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result ExchangeIccApduT0Hex(Handle, int length, const char* hex, int* out_length,
+                                      char* out_hex) {
+    return kUnsupported;
+  }
 
   // To come: ExchangeApduFrameSize to ExchangeApduWithCidHex.
 
@@ -281,11 +362,16 @@ class ReaderDevice {
   // k5: writes AA 00 55 at the start of the user memory.
   virtual Result WriteUserMemoryMark(Handle) { return kUnsupported; }
 
-  // To come: ResetIccDefault to ResetIccDefaultHex.
+  // ResetIcc with the reader's default settings. Room: 255.
+  virtual Result ResetIccDefault(Handle, uint8_t* atr_length, uint8_t* atr) { return kUnsupported; }
+  virtual Result ResetIccDefaultHex(Handle, uint8_t* atr_length, char* atr_hex) {
+    return kUnsupported;
+  }
 
   // To come: ReadWord044A.
 
-  // To come: GetIccState.
+  // The state of the contact seat. r70: 0, or 1 in place of kRefused. k5: the reader's byte, 0-255.
+  virtual Result GetIccState(Handle) { return kUnsupported; }
 
   // To come: GetCardState0446.
 
@@ -331,7 +417,9 @@ class ReaderDevice {
     return kUnsupported;
   }
 
-  // To come: GetIccByte0305 to SetIccByte0306.
+  // r70: a byte of the contact interface. Both give 1 in place of kRefused.
+  virtual Result GetIccByte0305(Handle, uint8_t* value) { return kUnsupported; }
+  virtual Result SetIccByte0306(Handle, uint8_t value) { return kUnsupported; }
 
   // To come: SendStrings190A to ExchangeCmd2501.
 
@@ -405,7 +493,9 @@ class ReaderDevice {
 
   // To come: DecodeIdCardText to LookupIdCardCode.
 
-  // To come: GetIccSlotState.
+  // r70: 1, 2, 3 or 4 when the contact seat's status is 0x0302, 0x0301, 0x1004 or 0x1003, and 0 for
+  // any other. k5: always 0.
+  virtual Result GetIccSlotState(Handle) { return kUnsupported; }
 
   // ---- Reader control: handshake (r70) ----
 
@@ -487,7 +577,15 @@ class ReaderDevice {
 
   // To come: GetByte0F28 to GetByte0F29.
 
-  // To come: TransceiveApduAuto to TransceiveApduAutoHex.
+  // ExchangeIccApduT0 that follows up one 6Cxx or 61xx, as ExchangeIccApduAuto does. Room: 2048.
+  virtual Result TransceiveApduAuto(Handle, int length, const uint8_t* apdu, int* out_length,
+                                    uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result TransceiveApduAutoHex(Handle, int length, const char* hex, int* out_length,
+                                       char* out_hex) {
+    return kUnsupported;
+  }
 
   // To come: RunCmd2702Op00 to RunCmd2702Op02.
 
@@ -508,7 +606,8 @@ class ReaderDevice {
 
   // To come: LoadDisplayImage0807 to ExchangeFrame8A.
 
-  // To come: SetRequestOption0301.
+  // r70: sets the option byte that every later ResetIcc sends.
+  virtual Result SetRequestOption0301(Handle, uint8_t value) { return kUnsupported; }
 
   // To come: DisplayText to DisplayTextWithGlyphs.
 
@@ -602,7 +701,15 @@ class ReaderDevice {
 
   // To come: SendCmd0E00 to SetByte3011.
 
-  // To come: ExchangeCmd0309 to ExchangeCmd0309Hex.
+  // r70: an exchange with the contact seat, which has 60 seconds. Room: 2048.
+  virtual Result ExchangeCmd0309(Handle, uint8_t value, int length, const uint8_t* data,
+                                 int* out_length, uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result ExchangeCmd0309Hex(Handle, uint8_t value, int length, const char* hex,
+                                    int* out_length, char* out_hex) {
+    return kUnsupported;
+  }
 
   // To come: SendBlockGetValues0F43 to SendValuesGetBlock0F44.
 

@@ -57,6 +57,30 @@ class CommonDevice : public ReaderDevice {
 
   // To come: operations of the auxiliary serial port.
 
+  // contact_cards.cpp
+  Result ResetIccHex(Handle, uint8_t* atr_length, char* atr_hex) final;
+  Result ExchangeIccApduHex(Handle, uint8_t length, const char* hex, uint8_t* out_length,
+                            char* out_hex) final;
+  Result ExchangeIccApduProtocolHex(Handle, uint8_t length, const char* hex, uint8_t* out_length,
+                                    char* out_hex) final;
+  Result ExchangeIccApduAuto(Handle, uint8_t length, const uint8_t* apdu, uint8_t* out_length,
+                             uint8_t* out) final;
+  Result ExchangeIccApduAutoHex(Handle, uint8_t length, const char* hex, uint8_t* out_length,
+                                char* out_hex) final;
+  Result ExchangeIccRawHex(Handle, uint16_t length, const char* hex, uint16_t* out_length,
+                           char* out_hex) final;
+  Result ExchangeIccRawProtocolHex(Handle, uint16_t length, const char* hex, uint16_t* out_length,
+                                   char* out_hex) final;
+  Result ExchangeIccApduT0Hex(Handle, int length, const char* hex, int* out_length,
+                              char* out_hex) final;
+  Result ResetIccDefaultHex(Handle, uint8_t* atr_length, char* atr_hex) final;
+  Result TransceiveApduAuto(Handle, int length, const uint8_t* apdu, int* out_length,
+                            uint8_t* out) final;
+  Result TransceiveApduAutoHex(Handle, int length, const char* hex, int* out_length,
+                               char* out_hex) final;
+  Result ExchangeCmd0309Hex(Handle, uint8_t value, int length, const char* hex, int* out_length,
+                            char* out_hex) final;
+
   // To come: operations of contact cards.
 
   // To come: operations of Type A memory cards and vicinity cards.

@@ -49,6 +49,26 @@ class K5Device final : public CommonDevice {
 
   // To come: operations of the auxiliary serial port.
 
+  // contact_cards.cpp
+  Result SelectIccSlot(Handle, uint8_t seat_code) override;
+  Result ResetIcc(Handle, uint8_t* atr_length, uint8_t* atr) override;
+  Result ExchangeIccApdu(Handle, uint8_t length, const uint8_t* apdu, uint8_t* out_length,
+                         uint8_t* out) override;
+  Result ExchangeIccApduProtocol(Handle, uint8_t length, const uint8_t* apdu, uint8_t* out_length,
+                                 uint8_t* out) override;
+  Result PowerOffIcc(Handle) override;
+  Result SetIccSlotParams(Handle, uint8_t seat_code, uint8_t p1, uint8_t p2) override;
+  Result GetIccSlotParams(Handle, uint8_t seat_code, uint8_t* p1, uint8_t* p2) override;
+  Result ExchangeIccRaw(Handle, uint16_t length, const uint8_t* data, uint16_t* out_length,
+                        uint8_t* out) override;
+  Result ExchangeIccRawProtocol(Handle, uint16_t length, const uint8_t* data, uint16_t* out_length,
+                                uint8_t* out) override;
+  Result ExchangeIccApduT0(Handle, int length, const uint8_t* apdu, int* out_length,
+                           uint8_t* out) override;
+  Result ResetIccDefault(Handle, uint8_t* atr_length, uint8_t* atr) override;
+  Result GetIccState(Handle) override;
+  Result GetIccSlotState(Handle) override;
+
   // To come: operations of contact cards.
 
   // To come: operations of Type A memory cards and vicinity cards.
@@ -83,6 +103,18 @@ class K5Device final : public CommonDevice {
   Result WriteFieldArea(int offset, Number length, const uint8_t* data) override;
 
   // To come: helpers and state of the auxiliary serial port.
+
+  // contact_cards.cpp
+  struct Seat {
+    bool t1 = false;  // what the card declared in its last answer to reset
+    uint8_t pcb = 0;  // of the next I-block
+  };
+  Seat& seat() { return seats_[seat_index_]; }
+  Result ResetSeat(const Request& request, uint8_t* atr_length, uint8_t* atr);
+  Reply ExchangeWithSeat(uint8_t command, Data data);
+  Result ExchangeT1(uint8_t command, Data data, Sink out, Count out_length);
+  std::array<Seat, 6> seats_;
+  size_t seat_index_ = 0;
 
   // To come: helpers and state of contact cards.
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "drivers/common/common_device.h"
 #include "drivers/r70/r70_channel.h"
 
@@ -57,6 +59,31 @@ class R70Device final : public CommonDevice {
 
   // To come: operations of the auxiliary serial port.
 
+  // contact_cards.cpp
+  Result SelectIccSlot(Handle, uint8_t seat_code) override;
+  Result ResetIcc(Handle, uint8_t* atr_length, uint8_t* atr) override;
+  Result ExchangeIccApdu(Handle, uint8_t length, const uint8_t* apdu, uint8_t* out_length,
+                         uint8_t* out) override;
+  Result ExchangeIccApduProtocol(Handle, uint8_t length, const uint8_t* apdu, uint8_t* out_length,
+                                 uint8_t* out) override;
+  Result PowerOffIcc(Handle) override;
+  Result SetIccSlotParams(Handle, uint8_t seat_code, uint8_t p1, uint8_t p2) override;
+  Result GetIccSlotParams(Handle, uint8_t seat_code, uint8_t* p1, uint8_t* p2) override;
+  Result ExchangeIccRaw(Handle, uint16_t length, const uint8_t* data, uint16_t* out_length,
+                        uint8_t* out) override;
+  Result ExchangeIccRawProtocol(Handle, uint16_t length, const uint8_t* data, uint16_t* out_length,
+                                uint8_t* out) override;
+  Result ExchangeIccApduT0(Handle, int length, const uint8_t* apdu, int* out_length,
+                           uint8_t* out) override;
+  Result ResetIccDefault(Handle, uint8_t* atr_length, uint8_t* atr) override;
+  Result GetIccState(Handle) override;
+  Result GetIccByte0305(Handle, uint8_t* value) override;
+  Result SetIccByte0306(Handle, uint8_t value) override;
+  Result GetIccSlotState(Handle) override;
+  Result SetRequestOption0301(Handle, uint8_t value) override;
+  Result ExchangeCmd0309(Handle, uint8_t value, int length, const uint8_t* data, int* out_length,
+                         uint8_t* out) override;
+
   // To come: operations of contact cards.
 
   // To come: operations of Type A memory cards and vicinity cards.
@@ -91,6 +118,16 @@ class R70Device final : public CommonDevice {
   bool FindAndSelectIdCard();
 
   // To come: helpers and state of the auxiliary serial port.
+
+  // contact_cards.cpp
+  struct SeatParams {
+    uint8_t p1 = 0;
+    uint8_t p2 = 0x5C;
+  };
+  Reply ExchangeWithSeat(Data data);
+  std::array<SeatParams, 64> seat_params_;
+  uint8_t reset_mode_ = 0;
+  uint8_t reset_option_ = 0;
 
   // To come: helpers and state of contact cards.
 
