@@ -75,7 +75,114 @@ class ReaderDevice {
   // The ids of a USB model; -1 for any other.
   virtual Result GetUsbIds(Handle, uint16_t* vendor, uint16_t* product) { return kUnsupported; }
 
-  // To come: SendCmd52 to VerifyBlockHex.
+  // ---- Type A memory cards ----
+  //
+  // `mode` 0 finds only cards that are not halted, 1 any card. A serial number or tag word has the
+  // card's first byte in its lowest place. A block has 16 bytes, a key 6. `key_selector` 0 to 2 is
+  // key A of that key set, 4 to 6 key B. Sectors run from 0 to 39. An operation that requests a
+  // card gives kNoCard when none answers.
+
+  // k5.
+  virtual Result SendCmd52(Handle, uint8_t p1, uint8_t p2) { return kUnsupported; }
+  // The three steps that find a card. k5: the anticollision also reads `serial`. r70: the select of
+  // a complete UID can give kNoCard.
+  virtual Result RequestTypeA(Handle, uint8_t mode, uint16_t* tag_type) { return kUnsupported; }
+  virtual Result AnticollisionTypeA(Handle, uint8_t bit_count, uint32_t* serial) {
+    return kUnsupported;
+  }
+  virtual Result SelectTypeA(Handle, uint32_t serial, uint8_t* sak) { return kUnsupported; }
+  // Authenticates with a key that LoadSectorKey stored.
+  virtual Result AuthSector(Handle, uint8_t key_selector, uint8_t sector) { return kUnsupported; }
+  // k5: always 0.
+  virtual Result HaltTypeA(Handle) { return kUnsupported; }
+  // Room: 16.
+  virtual Result ReadBlock(Handle, uint8_t block, uint8_t* data) { return kUnsupported; }
+  virtual Result ReadBlockHex(Handle, uint8_t block, char* hex) { return kUnsupported; }
+  virtual Result WriteBlock(Handle, uint8_t block, const uint8_t* data) { return kUnsupported; }
+  virtual Result WriteBlockHex(Handle, uint8_t block, const char* hex) { return kUnsupported; }
+  // k5.
+  virtual Result RunCmd60(Handle) { return kUnsupported; }
+  // Stores a key in the reader.
+  virtual Result LoadSectorKey(Handle, uint8_t key_selector, uint8_t sector, const uint8_t* key) {
+    return kUnsupported;
+  }
+  virtual Result LoadSectorKeyHex(Handle, uint8_t key_selector, uint8_t sector, const char* hex) {
+    return kUnsupported;
+  }
+  // Request, anticollision and select.
+  virtual Result FindCard(Handle, uint8_t mode, uint32_t* serial) { return kUnsupported; }
+  // The serial number with its highest byte first. Room: 9.
+  virtual Result FindCardHex(Handle, uint8_t mode, char* hex) { return kUnsupported; }
+  // Writes a sector's keys and the access conditions of its blocks, `c3` being the trailer's. Each
+  // is 0 to 7: the bits C1 C2 C3.
+  virtual Result WriteSectorTrailer(Handle, uint8_t sector, const uint8_t* key_a, uint8_t c0,
+                                    uint8_t c1, uint8_t c2, uint8_t c3, uint8_t user_byte,
+                                    const uint8_t* key_b) {
+    return kUnsupported;
+  }
+  virtual Result WriteSectorTrailerHex(Handle, uint8_t sector, const char* key_a, uint8_t c0,
+                                       uint8_t c1, uint8_t c2, uint8_t c3, uint8_t user_byte,
+                                       const char* key_b) {
+    return kUnsupported;
+  }
+  // Copy a value block: the first names the source, the second the target.
+  virtual Result RestoreValue(Handle, uint8_t block) { return kUnsupported; }
+  virtual Result TransferValue(Handle, uint8_t block) { return kUnsupported; }
+  virtual Result IncrementValue(Handle, uint8_t block, uint32_t amount) { return kUnsupported; }
+  // After a request that found the tag type 0x0010 these three are their 16-bit forms below:
+  // `block` is ignored, and an amount above 65535 refused.
+  virtual Result DecrementValue(Handle, uint8_t block, uint32_t amount) { return kUnsupported; }
+  virtual Result InitValue(Handle, uint8_t block, uint32_t amount) { return kUnsupported; }
+  virtual Result ReadValue(Handle, uint8_t block, uint32_t* amount) { return kUnsupported; }
+  // The one value of a 16-bit value card; -1 when neither of its copies is whole.
+  virtual Result InitValue16(Handle, uint16_t value) { return kUnsupported; }
+  virtual Result ReadValue16(Handle, uint16_t* value) { return kUnsupported; }
+  virtual Result DecrementValue16(Handle, uint16_t value) { return kUnsupported; }
+  // AuthSector at one block of the sector.
+  virtual Result AuthBlock(Handle, uint8_t key_selector, uint8_t sector, uint8_t block_offset) {
+    return kUnsupported;
+  }
+  // The further cascade levels of a UID of 7 or 10 bytes.
+  virtual Result AnticollisionTypeALevel2(Handle, uint8_t bit_count, uint32_t* serial) {
+    return kUnsupported;
+  }
+  virtual Result SelectTypeALevel2(Handle, uint32_t serial, uint8_t* sak) { return kUnsupported; }
+  virtual Result AnticollisionTypeALevel3(Handle, uint8_t bit_count, uint32_t* serial) {
+    return kUnsupported;
+  }
+  virtual Result SelectTypeALevel3(Handle, uint32_t serial, uint8_t* sak) { return kUnsupported; }
+  // FindCard and WriteBlock. r70 writes `serial`; k5 reads it, as its `serial_hint`.
+  virtual Result FindAndWriteBlock(Handle, uint8_t mode, uint8_t block, uint32_t* serial,
+                                   const uint8_t* data) {
+    return kUnsupported;
+  }
+  virtual Result FindAndWriteBlockHex(Handle, uint8_t mode, uint8_t block, uint32_t* serial,
+                                      const char* hex) {
+    return kUnsupported;
+  }
+  // FindCard and ReadBlock. Only a k5 reader is told `serial_hint`. Room: 16.
+  virtual Result FindAndReadBlock(Handle, uint8_t mode, uint8_t block, uint32_t serial_hint,
+                                  uint8_t* data, uint32_t* serial) {
+    return kUnsupported;
+  }
+  virtual Result FindAndReadBlockHex(Handle, uint8_t mode, uint8_t block, uint32_t serial_hint,
+                                     char* hex, uint32_t* serial) {
+    return kUnsupported;
+  }
+  // FindCard and AuthSector.
+  virtual Result FindAndAuthSector(Handle, uint8_t mode, uint32_t serial_hint, uint8_t key_selector,
+                                   uint8_t sector) {
+    return kUnsupported;
+  }
+  // Finds a card, authenticates and compares a block: -1 for another card, -2 for other contents.
+  virtual Result VerifyBlock(Handle, uint32_t expected_serial, uint8_t key_selector, uint8_t block,
+                             const uint8_t* expected) {
+    return kUnsupported;
+  }
+  virtual Result VerifyBlockHex(Handle, uint32_t expected_serial, uint8_t key_selector,
+                                uint8_t block, const char* hex) {
+    return kUnsupported;
+  }
 
   // ---- Reader control ----
 
@@ -198,14 +305,27 @@ class ReaderDevice {
 
   // To come: AuthenticateDes.
 
-  // To come: AuthSectorWithKey.
+  // AuthSector with the caller's 6-byte key.
+  virtual Result AuthSectorWithKey(Handle, uint8_t key_selector, uint8_t sector,
+                                   const uint8_t* key) {
+    return kUnsupported;
+  }
 
   // k5: ShowDigits by a second command.
   virtual Result ShowDigits2(Handle, const char* text) { return kUnsupported; }
 
   // To come: ExchangeApduSized to ExchangeApduSizedHex.
 
-  // To come: FindCardUid to AuthSectorWithKeyHex.
+  // FindCard over two cascade levels: a UID of 4 or 7 bytes, in the card's order. Room: 7.
+  virtual Result FindCardUid(Handle, uint8_t mode, uint8_t* uid) { return kUnsupported; }
+  virtual Result FindCardUidHex(Handle, uint8_t mode, char* hex) { return kUnsupported; }
+  // Waits until a card comes; r70: at most 65 seconds. Room: 5.
+  virtual Result WaitForCard(Handle, uint8_t seconds, uint8_t* out) { return kUnsupported; }
+  virtual Result WaitForCardHex(Handle, uint8_t seconds, char* hex) { return kUnsupported; }
+  virtual Result AuthSectorWithKeyHex(Handle, uint8_t key_selector, uint8_t sector,
+                                      const char* hex) {
+    return kUnsupported;
+  }
 
   // Selects a contact seat (r70: codes up to 75) and sets its two parameters. On r70 a `p2` of
   // 0x5C, 0x14 or 0x0E also chooses the mode of every later ResetIcc.
@@ -228,7 +348,18 @@ class ReaderDevice {
   virtual Result Reserved118(Handle, int, int, int, int) { return kUnsupported; }
   virtual Result Reserved119(Handle, int, int, int, int) { return kUnsupported; }
 
-  // To come: FindAndWriteBlockHexAlt to VerifyBlockHexAlt.
+  virtual Result FindAndWriteBlockHexAlt(Handle, uint8_t mode, uint8_t block, uint32_t* serial,
+                                         const char* hex) {
+    return kUnsupported;
+  }
+  virtual Result FindAndReadBlockHexAlt(Handle, uint8_t mode, uint8_t block, uint32_t serial_hint,
+                                        char* hex, uint32_t* serial) {
+    return kUnsupported;
+  }
+  virtual Result VerifyBlockHexAlt(Handle, uint32_t expected_serial, uint8_t key_selector,
+                                   uint8_t block, const char* hex) {
+    return kUnsupported;
+  }
 
   virtual Result ReadAppAreaHexAlt(Handle, int16_t offset, int16_t length, char* hex) {
     return kUnsupported;
@@ -244,7 +375,16 @@ class ReaderDevice {
 
   virtual Result Reserved130(Handle, int) { return kUnsupported; }
 
-  // To come: AuthBlockWithKey to FindTag.
+  // Authenticates at a block with the caller's 6-byte key. r70: between ReadTagId and the next
+  // request it does so in the way of tag cards, which have no use for `key_selector`.
+  virtual Result AuthBlockWithKey(Handle, uint8_t key_selector, uint8_t block, const uint8_t* key) {
+    return kUnsupported;
+  }
+  virtual Result AuthBlockWithKeyHex(Handle, uint8_t key_selector, uint8_t block, const char* hex) {
+    return kUnsupported;
+  }
+  // RequestTypeA and ReadTagId.
+  virtual Result FindTag(Handle, uint8_t mode, uint32_t* id) { return kUnsupported; }
 
   // To come: SetBitRate.
 
@@ -254,7 +394,17 @@ class ReaderDevice {
 
   // To come: InventoryIso15693 to GetBlockSecurityIso15693Hex.
 
-  // To come: ReadTagId to WriteTagWordHex.
+  // ---- Tag cards: Type A cards made of 4-byte words ----
+
+  // The hex forms keep the card's byte order. Room of their outputs: 9.
+  virtual Result ReadTagId(Handle, uint32_t* id) { return kUnsupported; }
+  virtual Result ReadTagIdHex(Handle, char* hex) { return kUnsupported; }
+  virtual Result WriteTagWord(Handle, uint8_t address, const uint32_t* word) {
+    return kUnsupported;
+  }
+  virtual Result ReadTagWord(Handle, uint8_t address, uint32_t* word) { return kUnsupported; }
+  virtual Result ReadTagWordHex(Handle, uint8_t address, char* hex) { return kUnsupported; }
+  virtual Result WriteTagWordHex(Handle, uint8_t address, const char* hex) { return kUnsupported; }
 
   // To come: TransceiveAux to SendAuxCode.
 
@@ -287,7 +437,8 @@ class ReaderDevice {
   // k5: 16 characters of version data. r70: ReadVersion. Room: 256.
   virtual Result ReadVersionBlock(Handle, char* out) { return kUnsupported; }
 
-  // To come: FindCardSnrText.
+  // FindCard, with the serial number in decimal. Room: 11.
+  virtual Result FindCardSnrText(Handle, uint8_t mode, char* text) { return kUnsupported; }
 
   // To come: FindIsoCard to FindTypeBCardHex.
 
@@ -375,7 +526,13 @@ class ReaderDevice {
 
   // To come: GetCardState0446.
 
-  // To come: FindCardUidLevel3 to FindCardUidLevel3Hex.
+  // FindCardUid over three cascade levels: 4, 7 or 10 bytes. Room: 10.
+  virtual Result FindCardUidLevel3(Handle, uint8_t mode, int* length, uint8_t* uid) {
+    return kUnsupported;
+  }
+  virtual Result FindCardUidLevel3Hex(Handle, uint8_t mode, int* length, char* hex) {
+    return kUnsupported;
+  }
 
   virtual Result Reserved322(Handle, int, int) { return kUnsupported; }
 
@@ -457,7 +614,11 @@ class ReaderDevice {
     return kUnsupported;
   }
 
-  // To come: WaitForCardData.
+  // WaitForCard with all that the reader says about the card. r70: at most 65535 ms. k5: whole
+  // seconds, at most 255. Room: 2045 (r70) or 5 (k5).
+  virtual Result WaitForCardData(Handle, int wait_ms, int* length, uint8_t* data) {
+    return kUnsupported;
+  }
 
   // To come: ReadBlockD010 to ExchangeD012Hex.
 
@@ -504,7 +665,14 @@ class ReaderDevice {
   virtual Result HandshakeOff(Handle) { return kUnsupported; }
   virtual Result GetByte200F(Handle, uint8_t* out) { return kUnsupported; }
 
-  // To come: AnticollisionTypeALevel to SelectTypeALevel.
+  // The steps of any cascade level, named by its select code: 0x93, 0x95 or 0x97.
+  virtual Result AnticollisionTypeALevel(Handle, uint8_t level, uint8_t bit_count,
+                                         uint32_t* serial) {
+    return kUnsupported;
+  }
+  virtual Result SelectTypeALevel(Handle, uint8_t level, uint32_t serial, uint8_t* sak) {
+    return kUnsupported;
+  }
 
   // To come: AttribTypeBLargeFrame.
 

@@ -17,4 +17,7 @@ inline constexpr Result kUnsupported = -1;
 // The reader answered with a status other than 0, which GetLastStatus reports.
 inline constexpr Result kRefused = -2;
 
+// No contactless card answered a request.
+inline constexpr Result kNoCard = 1;
+
 }  // namespace sdtapi

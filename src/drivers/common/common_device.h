@@ -83,6 +83,50 @@ class CommonDevice : public ReaderDevice {
 
   // To come: operations of contact cards.
 
+  // type_a_cards.cpp
+  Result FindCard(Handle, uint8_t mode, uint32_t* serial) final;
+  Result FindCardHex(Handle, uint8_t mode, char* hex) final;
+  Result FindCardSnrText(Handle, uint8_t mode, char* text) final;
+  Result FindCardUid(Handle, uint8_t mode, uint8_t* uid) final;
+  Result FindCardUidHex(Handle, uint8_t mode, char* hex) final;
+  Result FindCardUidLevel3(Handle, uint8_t mode, int* length, uint8_t* uid) final;
+  Result FindCardUidLevel3Hex(Handle, uint8_t mode, int* length, char* hex) final;
+  Result WaitForCardHex(Handle, uint8_t seconds, char* hex) final;
+  Result LoadSectorKeyHex(Handle, uint8_t key_selector, uint8_t sector, const char* hex) final;
+  Result AuthSectorWithKey(Handle, uint8_t key_selector, uint8_t sector, const uint8_t* key) final;
+  Result AuthSectorWithKeyHex(Handle, uint8_t key_selector, uint8_t sector, const char* hex) final;
+  Result AuthBlockWithKeyHex(Handle, uint8_t key_selector, uint8_t block, const char* hex) final;
+  Result ReadBlockHex(Handle, uint8_t block, char* hex) final;
+  Result WriteBlockHex(Handle, uint8_t block, const char* hex) final;
+  Result WriteSectorTrailer(Handle, uint8_t sector, const uint8_t* key_a, uint8_t c0, uint8_t c1,
+                            uint8_t c2, uint8_t c3, uint8_t user_byte, const uint8_t* key_b) final;
+  Result WriteSectorTrailerHex(Handle, uint8_t sector, const char* key_a, uint8_t c0, uint8_t c1,
+                               uint8_t c2, uint8_t c3, uint8_t user_byte, const char* key_b) final;
+  Result FindAndWriteBlockHex(Handle, uint8_t mode, uint8_t block, uint32_t* serial,
+                              const char* hex) final;
+  Result FindAndWriteBlockHexAlt(Handle, uint8_t mode, uint8_t block, uint32_t* serial,
+                                 const char* hex) final;
+  Result FindAndReadBlockHex(Handle, uint8_t mode, uint8_t block, uint32_t serial_hint, char* hex,
+                             uint32_t* serial) final;
+  Result FindAndReadBlockHexAlt(Handle, uint8_t mode, uint8_t block, uint32_t serial_hint,
+                                char* hex, uint32_t* serial) final;
+  Result VerifyBlock(Handle, uint32_t expected_serial, uint8_t key_selector, uint8_t block,
+                     const uint8_t* expected) final;
+  Result VerifyBlockHex(Handle, uint32_t expected_serial, uint8_t key_selector, uint8_t block,
+                        const char* hex) final;
+  Result VerifyBlockHexAlt(Handle, uint32_t expected_serial, uint8_t key_selector, uint8_t block,
+                           const char* hex) final;
+  Result InitValue(Handle, uint8_t block, uint32_t amount) final;
+  Result ReadValue(Handle, uint8_t block, uint32_t* amount) final;
+  Result DecrementValue(Handle, uint8_t block, uint32_t amount) final;
+  Result InitValue16(Handle, uint16_t value) final;
+  Result ReadValue16(Handle, uint16_t* value) final;
+  Result DecrementValue16(Handle, uint16_t value) final;
+  Result FindTag(Handle, uint8_t mode, uint32_t* id) final;
+  Result ReadTagIdHex(Handle, char* hex) final;
+  Result ReadTagWordHex(Handle, uint8_t address, char* hex) final;
+  Result WriteTagWordHex(Handle, uint8_t address, const char* hex) final;
+
   // To come: operations of Type A memory cards and vicinity cards.
 
   // To come: operations of contactless CPU cards and authentication.
@@ -125,7 +169,19 @@ class CommonDevice : public ReaderDevice {
 
   // To come: protected helpers and state of contact cards.
 
-  // To come: protected helpers and state of Type A memory cards and vicinity cards.
+  // type_a_cards.cpp
+  static constexpr uint8_t kUidNotComplete = 0x04;  // in a SAK
+  static constexpr size_t kCardNoticeSize = 5;      // what WaitForCard hands out
+
+  Result WriteBuiltBlock(uint8_t block, const Packet& data);
+
+  // Value blocks, in the way of each series. CommitValue makes a successful change permanent.
+  virtual Result InitValueBlock(uint8_t block, uint32_t amount) = 0;
+  virtual Result ReadValueBlock(uint8_t block, uint32_t* amount) = 0;
+  virtual Result SendDecrement(uint8_t block, uint32_t amount) = 0;
+  virtual Result CommitValue(Result change, uint8_t block) = 0;
+
+  uint16_t last_tag_type_ = 0;  // the answer of the card that was requested last
 
   // To come: protected helpers and state of contactless CPU cards and authentication.
 
@@ -147,6 +203,11 @@ class CommonDevice : public ReaderDevice {
   // To come: helpers and state of the auxiliary serial port.
 
   // To come: helpers and state of contact cards.
+
+  // type_a_cards.cpp
+  Result FindUid(uint8_t mode, size_t levels, Sink out, Count length = {});
+  // The first whole copy of a 16-bit value, and the address by which the card knows that copy.
+  Result FindValue16(Count value, Count address);
 
   // To come: helpers and state of Type A memory cards and vicinity cards.
 

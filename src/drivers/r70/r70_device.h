@@ -86,6 +86,39 @@ class R70Device final : public CommonDevice {
 
   // To come: operations of contact cards.
 
+  // type_a_cards.cpp
+  Result RequestTypeA(Handle, uint8_t mode, uint16_t* tag_type) override;
+  Result AnticollisionTypeALevel(Handle, uint8_t level, uint8_t bit_count,
+                                 uint32_t* serial) override;
+  Result AnticollisionTypeA(Handle, uint8_t bit_count, uint32_t* serial) override;
+  Result AnticollisionTypeALevel2(Handle, uint8_t bit_count, uint32_t* serial) override;
+  Result AnticollisionTypeALevel3(Handle, uint8_t bit_count, uint32_t* serial) override;
+  Result SelectTypeALevel(Handle, uint8_t level, uint32_t serial, uint8_t* sak) override;
+  Result SelectTypeA(Handle, uint32_t serial, uint8_t* sak) override;
+  Result SelectTypeALevel2(Handle, uint32_t serial, uint8_t* sak) override;
+  Result SelectTypeALevel3(Handle, uint32_t serial, uint8_t* sak) override;
+  Result HaltTypeA(Handle) override;
+  Result WaitForCard(Handle, uint8_t seconds, uint8_t* out) override;
+  Result WaitForCardData(Handle, int wait_ms, int* length, uint8_t* data) override;
+  Result LoadSectorKey(Handle, uint8_t key_selector, uint8_t sector, const uint8_t* key) override;
+  Result AuthSector(Handle, uint8_t key_selector, uint8_t sector) override;
+  Result AuthBlock(Handle, uint8_t key_selector, uint8_t sector, uint8_t block_offset) override;
+  Result AuthBlockWithKey(Handle, uint8_t key_selector, uint8_t block, const uint8_t* key) override;
+  Result ReadBlock(Handle, uint8_t block, uint8_t* data) override;
+  Result WriteBlock(Handle, uint8_t block, const uint8_t* data) override;
+  Result FindAndWriteBlock(Handle, uint8_t mode, uint8_t block, uint32_t* serial,
+                           const uint8_t* data) override;
+  Result FindAndReadBlock(Handle, uint8_t mode, uint8_t block, uint32_t serial_hint, uint8_t* data,
+                          uint32_t* serial) override;
+  Result FindAndAuthSector(Handle, uint8_t mode, uint32_t serial_hint, uint8_t key_selector,
+                           uint8_t sector) override;
+  Result IncrementValue(Handle, uint8_t block, uint32_t amount) override;
+  Result RestoreValue(Handle, uint8_t block) override;
+  Result TransferValue(Handle, uint8_t block) override;
+  Result ReadTagId(Handle, uint32_t* id) override;
+  Result ReadTagWord(Handle, uint8_t address, uint32_t* word) override;
+  Result WriteTagWord(Handle, uint8_t address, const uint32_t* word) override;
+
   // To come: operations of Type A memory cards and vicinity cards.
 
   // To come: operations of contactless CPU cards and authentication.
@@ -130,6 +163,19 @@ class R70Device final : public CommonDevice {
   uint8_t reset_option_ = 0;
 
   // To come: helpers and state of contact cards.
+
+  // type_a_cards.cpp
+  Reply RequestCard(uint16_t command);
+  Reply AwaitCard(int wait_ms);
+  Result ReadSectorKey(uint8_t key_selector, uint8_t sector, Buffer& key);
+  Result SendSectorKey(uint8_t key_selector, int block, const uint8_t* key);
+  Result InitValueBlock(uint8_t block, uint32_t amount) override;
+  Result ReadValueBlock(uint8_t block, uint32_t* amount) override;
+  Result SendDecrement(uint8_t block, uint32_t amount) override;
+  Result CommitValue(Result change, uint8_t block) override;
+  bool request_all_ = false;  // whether the last request also woke halted cards
+  bool tag_card_selected_ = false;
+  uint8_t restore_block_ = 0;
 
   // To come: helpers and state of Type A memory cards and vicinity cards.
 
