@@ -35,6 +35,13 @@ inline constexpr uint8_t kUserCardSeat = 12;
 // The blocks, requests for more time included, that a T=1 card may take for one answer.
 inline constexpr int kMostT1Blocks = 1000;
 
+// An extended APDU: header, Lc, data and Le; and its answer: data and status word.
+inline constexpr size_t kLongestApdu = 65544;
+inline constexpr size_t kLongestApduAnswer = 65538;
+
+// What one of the `units` of a contactless exchange adds to its time-out.
+inline constexpr int kCardWaitUnitMs = 250;
+
 // What SamAReadCardInfo reads.
 inline constexpr int kReadHolder = 1;  // text, photo and fingerprint
 inline constexpr int kReadAppendedAddress = 2;
@@ -293,7 +300,68 @@ class ReaderDevice {
   // r70: writes the settings byte at that address of the reader's memory.
   virtual Result SetSettingByte5CA(Handle, uint8_t value) { return kUnsupported; }
 
-  // To come: RequestAts to AttribTypeB.
+  // ---- Contactless CPU cards (ISO/IEC 14443-4) ----
+  //
+  // `units` gives the card that many times 250 ms more to answer.
+  //
+  // For a k5 reader the host runs the block protocol of the APDU exchanges. It takes commands of up
+  // to kLongestApdu bytes and drops the Le of one that also has data. It gives -1 rather than a
+  // fourth retry, or after 1000 time extensions and empty blocks in one exchange.
+
+  // Activates the selected Type A card and hands out its ATS. Room: 255.
+  virtual Result RequestAts(Handle, uint8_t* ats_length, uint8_t* ats) { return kUnsupported; }
+  // One APDU, in frames of 64 bytes. Room: 255.
+  virtual Result ExchangeApdu(Handle, uint8_t length, const uint8_t* apdu, uint8_t* out_length,
+                              uint8_t* out, uint8_t units) {
+    return kUnsupported;
+  }
+  virtual Result RequestAtsHex(Handle, uint8_t* ats_length, char* hex) { return kUnsupported; }
+  // RequestAts, offering the card frames of 256 bytes where the reader takes them. Room: 255.
+  virtual Result RequestAtsLargeFrame(Handle, uint8_t* ats_length, uint8_t* ats) {
+    return kUnsupported;
+  }
+  virtual Result RequestAtsLargeFrameHex(Handle, uint8_t* ats_length, char* hex) {
+    return kUnsupported;
+  }
+  virtual Result ExchangeApduHex(Handle, uint8_t length, const char* hex, uint8_t* out_length,
+                                 char* out_hex, uint8_t units) {
+    return kUnsupported;
+  }
+  // One frame to the card as it is, and one back. Room: 255.
+  virtual Result ExchangeCardFrame(Handle, uint8_t length, const uint8_t* frame,
+                                   uint8_t* out_length, uint8_t* out, uint8_t units) {
+    return kUnsupported;
+  }
+  virtual Result ExchangeCardFrameHex(Handle, uint8_t length, const char* hex, uint8_t* out_length,
+                                      char* out_hex, uint8_t units) {
+    return kUnsupported;
+  }
+  // The same for longer frames. Room: 2047.
+  virtual Result ExchangeCardFrameLong(Handle, uint32_t length, const uint8_t* frame,
+                                       uint32_t* out_length, uint8_t* out, uint8_t units) {
+    return kUnsupported;
+  }
+  virtual Result DeselectCard(Handle) { return kUnsupported; }
+  // k5: a card request that falls back on the one of Type A. 1 when no card answers.
+  virtual Result RequestCardC0(Handle, uint8_t mode, uint16_t* tag_type) { return kUnsupported; }
+  // k5: commands for the card that it found.
+  virtual Result SendWordC1(Handle, const uint32_t* word) { return kUnsupported; }
+  virtual Result ReadWordC2(Handle, uint8_t index, uint32_t* word) { return kUnsupported; }
+  // k5: reads the word back when the reader cannot confirm it. A refused write gives -1.
+  virtual Result WriteWordC3(Handle, uint8_t index, const uint32_t* word) { return kUnsupported; }
+  virtual Result RunCmdC4(Handle) { return kUnsupported; }
+  // Which cards the reader talks to: 'A', 'B', '1' or '2'. k5: always 0.
+  virtual Result SetCardType(Handle, uint8_t type) { return kUnsupported; }
+  // The ATQB of a Type B card; from k5, 12 bytes and a zero. r70 uses only `atqb`. Room: 256 (r70)
+  // or 13 (k5).
+  virtual Result RequestTypeB(Handle, uint8_t flags, uint8_t afi, uint8_t slots, uint8_t* atqb) {
+    return kUnsupported;
+  }
+  // r70: activates the card again and hands out its ATS without the length byte. k5: what the
+  // reader answers for `param`. Room: 255.
+  virtual Result GetCardAnswer(Handle, uint8_t param, uint8_t* out) { return kUnsupported; }
+  // Selects the Type B card with these 4 bytes of PUPI. An r70 reader has done so already.
+  virtual Result AttribTypeB(Handle, const uint8_t* pupi, uint8_t cid) { return kUnsupported; }
 
   virtual Result Reserved98(Handle, int) { return kUnsupported; }
   virtual Result Reserved99(Handle, int) { return kUnsupported; }
@@ -314,7 +382,15 @@ class ReaderDevice {
   // k5: ShowDigits by a second command.
   virtual Result ShowDigits2(Handle, const char* text) { return kUnsupported; }
 
-  // To come: ExchangeApduSized to ExchangeApduSizedHex.
+  // ExchangeApdu with a frame size, which only k5 uses: -2 when it is below 7. Room: 255.
+  virtual Result ExchangeApduSized(Handle, uint8_t length, const uint8_t* apdu, uint8_t* out_length,
+                                   uint8_t* out, uint8_t units, uint8_t frame_size) {
+    return kUnsupported;
+  }
+  virtual Result ExchangeApduSizedHex(Handle, uint8_t length, const char* hex, uint8_t* out_length,
+                                      char* out_hex, uint8_t units, uint8_t frame_size) {
+    return kUnsupported;
+  }
 
   // FindCard over two cascade levels: a UID of 4 or 7 bytes, in the card's order. Room: 7.
   virtual Result FindCardUid(Handle, uint8_t mode, uint8_t* uid) { return kUnsupported; }
@@ -371,7 +447,15 @@ class ReaderDevice {
   virtual Result ReadClockHexAlt(Handle, char* hex) { return kUnsupported; }
   virtual Result SetClockHexAlt(Handle, const char* hex) { return kUnsupported; }
 
-  // To come: RequestAtsHexAlt to ExchangeCardFrameHexAlt.
+  virtual Result RequestAtsHexAlt(Handle, uint8_t* ats_length, char* hex) { return kUnsupported; }
+  virtual Result ExchangeApduHexAlt(Handle, uint8_t length, const char* hex, uint8_t* out_length,
+                                    char* out_hex, uint8_t units) {
+    return kUnsupported;
+  }
+  virtual Result ExchangeCardFrameHexAlt(Handle, uint8_t length, const char* hex,
+                                         uint8_t* out_length, char* out_hex, uint8_t units) {
+    return kUnsupported;
+  }
 
   virtual Result Reserved130(Handle, int) { return kUnsupported; }
 
@@ -386,11 +470,17 @@ class ReaderDevice {
   // RequestTypeA and ReadTagId.
   virtual Result FindTag(Handle, uint8_t mode, uint32_t* id) { return kUnsupported; }
 
-  // To come: SetBitRate.
+  // k5: sets the bit rate, 0 (106 kbit/s) to 2 (424), of the card (`flags` 1), the reader (2) or
+  // both.
+  virtual Result SetBitRate(Handle, uint8_t rate, uint8_t flags) { return kUnsupported; }
 
   // To come: AuthenticateDesHex.
 
-  // To come: SendCardFrame to ReceiveCardFrame.
+  // k5: the two halves of ExchangeCardFrame. Room: 255.
+  virtual Result SendCardFrame(Handle, uint8_t length, const uint8_t* frame, uint8_t units) {
+    return kUnsupported;
+  }
+  virtual Result ReceiveCardFrame(Handle, uint8_t* length, uint8_t* data) { return kUnsupported; }
 
   // To come: InventoryIso15693 to GetBlockSecurityIso15693Hex.
 
@@ -440,7 +530,16 @@ class ReaderDevice {
   // FindCard, with the serial number in decimal. Room: 11.
   virtual Result FindCardSnrText(Handle, uint8_t mode, char* text) { return kUnsupported; }
 
-  // To come: FindIsoCard to FindTypeBCardHex.
+  // ---- Finding a contactless CPU card ----
+
+  // Resets the field and activates a card of either type. `letter`, one character, is 'A' with its
+  // ATS or 'B' with the 12 bytes of its ATQB. Room: 255.
+  virtual Result FindIsoCard(Handle, uint8_t* length, uint8_t* data, char* letter) {
+    return kUnsupported;
+  }
+  // Requests and selects a Type B card. Room: 12.
+  virtual Result FindTypeBCard(Handle, uint8_t* atqb) { return kUnsupported; }
+  virtual Result FindTypeBCardHex(Handle, char* hex) { return kUnsupported; }
 
   // To come: ShowTextAlt to SetLedAlt.
 
@@ -453,7 +552,16 @@ class ReaderDevice {
   virtual Result Reserved269(Handle, int) { return kUnsupported; }
   virtual Result Reserved270(Handle, int, int, int) { return kUnsupported; }
 
-  // To come: ExchangeApduDirect to ExchangeApduDirectHex.
+  // One exchange with a contactless card that the reader runs as `param` says. Room: 255.
+  virtual Result ExchangeApduDirect(Handle, uint8_t length, const uint8_t* data,
+                                    uint8_t* out_length, uint8_t* out, uint8_t units,
+                                    uint8_t param) {
+    return kUnsupported;
+  }
+  virtual Result ExchangeApduDirectHex(Handle, uint8_t length, const char* hex, uint8_t* out_length,
+                                       char* out_hex, uint8_t units, uint8_t param) {
+    return kUnsupported;
+  }
 
   // To come: WritePerso to WriteUltralightCKeyHex.
 
@@ -491,7 +599,28 @@ class ReaderDevice {
     return kUnsupported;
   }
 
-  // To come: ExchangeApduFrameSize to ExchangeApduWithCidHex.
+  // ---- Long APDUs for contactless cards ----
+
+  // ExchangeApduSized with wide lengths. Room: 2043 (r70) or 255 (k5).
+  virtual Result ExchangeApduFrameSize(Handle, uint32_t length, const uint8_t* apdu,
+                                       uint32_t* out_length, uint8_t* out, uint8_t units,
+                                       uint8_t frame_size) {
+    return kUnsupported;
+  }
+  virtual Result ExchangeApduFrameSizeHex(Handle, uint32_t length, const char* hex,
+                                          uint32_t* out_length, char* out_hex, uint8_t units,
+                                          uint8_t frame_size) {
+    return kUnsupported;
+  }
+  // One APDU to a card activated for large frames. Room: 2043 (r70) or kLongestApduAnswer (k5).
+  virtual Result ExchangeApduWithCid(Handle, uint32_t length, const uint8_t* apdu,
+                                     uint32_t* out_length, uint8_t* out, uint8_t units) {
+    return kUnsupported;
+  }
+  virtual Result ExchangeApduWithCidHex(Handle, uint32_t length, const char* hex,
+                                        uint32_t* out_length, char* out_hex, uint8_t units) {
+    return kUnsupported;
+  }
 
   // To come: ExchangeCmdF5 to ExchangeCmdF5Hex.
 
@@ -622,7 +751,14 @@ class ReaderDevice {
 
   // To come: ReadBlockD010 to ExchangeD012Hex.
 
-  // To come: ExchangeApduWithCidAlt to ExchangeApduWithCidHexAlt.
+  virtual Result ExchangeApduWithCidAlt(Handle, uint32_t length, const uint8_t* apdu,
+                                        uint32_t* out_length, uint8_t* out, uint8_t units) {
+    return kUnsupported;
+  }
+  virtual Result ExchangeApduWithCidHexAlt(Handle, uint32_t length, const char* hex,
+                                           uint32_t* out_length, char* out_hex, uint8_t units) {
+    return kUnsupported;
+  }
 
   // To come: GetByte0427 to RunCmd0460.
 
@@ -630,7 +766,9 @@ class ReaderDevice {
 
   // To come: ReadText200A to WriteText200A.
 
-  // To come: GetLastCardAnswer to GetLastCardAnswerHex.
+  // The ATS or ATQB of the card activated last. Room: 2045 (r70) or 255 (k5).
+  virtual Result GetLastCardAnswer(Handle, int* length, uint8_t* data) { return kUnsupported; }
+  virtual Result GetLastCardAnswerHex(Handle, int* length, char* hex) { return kUnsupported; }
 
   // To come: RunCmd0720 to RunCmd0102.
 
@@ -674,7 +812,10 @@ class ReaderDevice {
     return kUnsupported;
   }
 
-  // To come: AttribTypeBLargeFrame.
+  // AttribTypeB, offering the card frames of 256 bytes where the reader takes them.
+  virtual Result AttribTypeBLargeFrame(Handle, const uint8_t* pupi, uint8_t cid) {
+    return kUnsupported;
+  }
 
   virtual Result Reserved584(Handle, int, int) { return kUnsupported; }
   virtual Result Reserved585(Handle, int) { return kUnsupported; }
@@ -765,7 +906,16 @@ class ReaderDevice {
 
   // To come: RunDisplay0806.
 
-  // To come: ExchangeCardApdu to ExchangeCardApduHex.
+  // One APDU to a contactless card, with the reader running the block protocol. k5 waits as long as
+  // the card's ATS asks, whatever `units` is. Room: 2046.
+  virtual Result ExchangeCardApdu(Handle, int length, const uint8_t* apdu, int* out_length,
+                                  uint8_t* out, uint8_t units) {
+    return kUnsupported;
+  }
+  virtual Result ExchangeCardApduHex(Handle, int length, const char* hex, int* out_length,
+                                     char* out_hex, uint8_t units) {
+    return kUnsupported;
+  }
 
   // r70: the security module's number as text. Room: kModuleNumberRoom.
   virtual Result SamAReadSerialNumber(Handle, char* out) { return kUnsupported; }
@@ -838,7 +988,13 @@ class ReaderDevice {
 
   // To come: ExchangeDisplay080F to ReadDisplay080FOp82.
 
-  // To come: ReadRecord0443Kind12 to ExchangeCmd043A.
+  // r70: activates a card of the reader's kind 12 and hands out its two fields. Rooms: 255.
+  virtual Result ReadRecord0443Kind12(Handle, uint8_t* length1, uint8_t* data1, uint8_t* length2,
+                                      uint8_t* data2) {
+    return kUnsupported;
+  }
+
+  // To come: ExchangeCmd043A.
 
   // To come: WaitDataCmd0716.
 

@@ -129,7 +129,37 @@ class CommonDevice : public ReaderDevice {
 
   // To come: operations of Type A memory cards and vicinity cards.
 
-  // To come: operations of contactless CPU cards and authentication.
+  // contactless_cpu_cards.cpp
+  Result ExchangeApdu(Handle, uint8_t length, const uint8_t* apdu, uint8_t* out_length,
+                      uint8_t* out, uint8_t units) final;
+  Result RequestAtsHex(Handle, uint8_t* ats_length, char* hex) final;
+  Result RequestAtsLargeFrameHex(Handle, uint8_t* ats_length, char* hex) final;
+  Result ExchangeApduHex(Handle, uint8_t length, const char* hex, uint8_t* out_length,
+                         char* out_hex, uint8_t units) final;
+  Result ExchangeCardFrameHex(Handle, uint8_t length, const char* hex, uint8_t* out_length,
+                              char* out_hex, uint8_t units) final;
+  Result ExchangeApduSizedHex(Handle, uint8_t length, const char* hex, uint8_t* out_length,
+                              char* out_hex, uint8_t units, uint8_t frame_size) final;
+  Result RequestAtsHexAlt(Handle, uint8_t* ats_length, char* hex) final;
+  Result ExchangeApduHexAlt(Handle, uint8_t length, const char* hex, uint8_t* out_length,
+                            char* out_hex, uint8_t units) final;
+  Result ExchangeCardFrameHexAlt(Handle, uint8_t length, const char* hex, uint8_t* out_length,
+                                 char* out_hex, uint8_t units) final;
+  Result FindTypeBCard(Handle, uint8_t* atqb) final;
+  Result FindTypeBCardHex(Handle, char* hex) final;
+  Result ExchangeApduDirectHex(Handle, uint8_t length, const char* hex, uint8_t* out_length,
+                               char* out_hex, uint8_t units, uint8_t param) final;
+  Result ExchangeApduFrameSizeHex(Handle, uint32_t length, const char* hex, uint32_t* out_length,
+                                  char* out_hex, uint8_t units, uint8_t frame_size) final;
+  Result ExchangeApduWithCidHex(Handle, uint32_t length, const char* hex, uint32_t* out_length,
+                                char* out_hex, uint8_t units) final;
+  Result ExchangeApduWithCidAlt(Handle, uint32_t length, const uint8_t* apdu, uint32_t* out_length,
+                                uint8_t* out, uint8_t units) final;
+  Result ExchangeApduWithCidHexAlt(Handle, uint32_t length, const char* hex, uint32_t* out_length,
+                                   char* out_hex, uint8_t units) final;
+  Result GetLastCardAnswerHex(Handle, int* length, char* hex) final;
+  Result ExchangeCardApduHex(Handle, int length, const char* hex, int* out_length, char* out_hex,
+                             uint8_t units) final;
 
   // To come: operations of the identity card.
 
@@ -183,7 +213,13 @@ class CommonDevice : public ReaderDevice {
 
   uint16_t last_tag_type_ = 0;  // the answer of the card that was requested last
 
-  // To come: protected helpers and state of contactless CPU cards and authentication.
+  // contactless_cpu_cards.cpp
+  static constexpr size_t kAtqbSize = 12;
+  static constexpr uint8_t kDefaultFrameSize = 64;
+  static constexpr uint16_t kFieldResetTime = 10;  // long enough for a card to lose its state
+  Result ActivateEitherType(Handle, uint8_t* length, uint8_t* data, char* letter);
+  // Requests any Type B card. The reply holds its ATQB.
+  virtual Reply ReadAtqb() = 0;
 
   // To come: protected helpers and state of the identity card.
 
@@ -210,8 +246,6 @@ class CommonDevice : public ReaderDevice {
   Result FindValue16(Count value, Count address);
 
   // To come: helpers and state of Type A memory cards and vicinity cards.
-
-  // To come: helpers and state of contactless CPU cards and authentication.
 
   // To come: helpers and state of the identity card.
 

@@ -8,6 +8,9 @@
 
 namespace sdtapi {
 
+// How long the reader waits for a contactless card whose ATS does not say.
+inline constexpr uint8_t kDefaultFrameWaitClass = 7;
+
 // The driver of the k5 series. The operations are grouped by the file that holds them.
 class K5Device final : public CommonDevice {
  public:
@@ -108,7 +111,39 @@ class K5Device final : public CommonDevice {
 
   // To come: operations of Type A memory cards and vicinity cards.
 
-  // To come: operations of contactless CPU cards and authentication.
+  // contactless_cpu_cards.cpp
+  Result RequestAts(Handle, uint8_t* ats_length, uint8_t* ats) override;
+  Result RequestAtsLargeFrame(Handle, uint8_t* ats_length, uint8_t* ats) override;
+  Result ExchangeCardFrame(Handle, uint8_t length, const uint8_t* frame, uint8_t* out_length,
+                           uint8_t* out, uint8_t units) override;
+  Result ExchangeCardFrameLong(Handle, uint32_t length, const uint8_t* frame, uint32_t* out_length,
+                               uint8_t* out, uint8_t units) override;
+  Result DeselectCard(Handle) override;
+  Result RequestCardC0(Handle, uint8_t mode, uint16_t* tag_type) override;
+  Result SendWordC1(Handle, const uint32_t* word) override;
+  Result ReadWordC2(Handle, uint8_t index, uint32_t* word) override;
+  Result WriteWordC3(Handle, uint8_t index, const uint32_t* word) override;
+  Result RunCmdC4(Handle) override;
+  Result SetCardType(Handle, uint8_t type) override;
+  Result RequestTypeB(Handle, uint8_t flags, uint8_t afi, uint8_t slots, uint8_t* atqb) override;
+  Result GetCardAnswer(Handle, uint8_t param, uint8_t* out) override;
+  Result AttribTypeB(Handle, const uint8_t* pupi, uint8_t cid) override;
+  Result ExchangeApduSized(Handle, uint8_t length, const uint8_t* apdu, uint8_t* out_length,
+                           uint8_t* out, uint8_t units, uint8_t frame_size) override;
+  Result SetBitRate(Handle, uint8_t rate, uint8_t flags) override;
+  Result SendCardFrame(Handle, uint8_t length, const uint8_t* frame, uint8_t units) override;
+  Result ReceiveCardFrame(Handle, uint8_t* length, uint8_t* data) override;
+  Result FindIsoCard(Handle, uint8_t* length, uint8_t* data, char* letter) override;
+  Result ExchangeApduDirect(Handle, uint8_t length, const uint8_t* data, uint8_t* out_length,
+                            uint8_t* out, uint8_t units, uint8_t param) override;
+  Result ExchangeApduFrameSize(Handle, uint32_t length, const uint8_t* apdu, uint32_t* out_length,
+                               uint8_t* out, uint8_t units, uint8_t frame_size) override;
+  Result ExchangeApduWithCid(Handle, uint32_t length, const uint8_t* apdu, uint32_t* out_length,
+                             uint8_t* out, uint8_t units) override;
+  Result GetLastCardAnswer(Handle, int* length, uint8_t* data) override;
+  Result AttribTypeBLargeFrame(Handle, const uint8_t* pupi, uint8_t cid) override;
+  Result ExchangeCardApdu(Handle, int length, const uint8_t* apdu, int* out_length, uint8_t* out,
+                          uint8_t units) override;
 
   // To come: operations of the identity card.
 
@@ -163,7 +198,16 @@ class K5Device final : public CommonDevice {
 
   // To come: helpers and state of Type A memory cards and vicinity cards.
 
-  // To come: helpers and state of contactless CPU cards and authentication.
+  // contactless_cpu_cards.cpp
+  bool TakesLargeFrames() const { return version_text_.front() != 'Z'; }
+  uint8_t FrameSizeCode(bool large) const;
+  Result SendRats(uint8_t frame_size_code, uint8_t* ats_length, uint8_t* ats);
+  Reply SendReqb(uint8_t flags, uint8_t afi, uint8_t slots);
+  Reply ReadAtqb() override;
+  Result SendAttrib(uint8_t frame_size_code, const uint8_t* pupi, uint8_t cid);
+  Reply CarryCardFrame(Data frame, uint8_t units);
+  Reply RunBlockExchange(Data apdu, uint8_t units, size_t frame_size);
+  Reply RunBlockExchangeLong(Data apdu, uint8_t units, size_t frame_size);
 
   // To come: helpers and state of the identity card.
 
@@ -181,6 +225,8 @@ class K5Device final : public CommonDevice {
 
   // The PCB of the last I-block sent to a contactless card, by the host or by the reader.
   uint8_t card_block_byte_ = 0;
+  Packet card_answer_{0};  // the last ATS, or the last ATQB and a zero
+  uint8_t frame_wait_class_ = kDefaultFrameWaitClass;
 };
 
 }  // namespace sdtapi

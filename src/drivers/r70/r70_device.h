@@ -121,7 +121,33 @@ class R70Device final : public CommonDevice {
 
   // To come: operations of Type A memory cards and vicinity cards.
 
-  // To come: operations of contactless CPU cards and authentication.
+  // contactless_cpu_cards.cpp
+  Result RequestAts(Handle, uint8_t* ats_length, uint8_t* ats) override;
+  Result RequestAtsLargeFrame(Handle, uint8_t* ats_length, uint8_t* ats) override;
+  Result ExchangeCardFrame(Handle, uint8_t length, const uint8_t* frame, uint8_t* out_length,
+                           uint8_t* out, uint8_t units) override;
+  Result ExchangeCardFrameLong(Handle, uint32_t length, const uint8_t* frame, uint32_t* out_length,
+                               uint8_t* out, uint8_t units) override;
+  Result DeselectCard(Handle) override;
+  Result SetCardType(Handle, uint8_t type) override;
+  Result RequestTypeB(Handle, uint8_t flags, uint8_t afi, uint8_t slots, uint8_t* atqb) override;
+  Result GetCardAnswer(Handle, uint8_t param, uint8_t* out) override;
+  Result AttribTypeB(Handle, const uint8_t* pupi, uint8_t cid) override;
+  Result ExchangeApduSized(Handle, uint8_t length, const uint8_t* apdu, uint8_t* out_length,
+                           uint8_t* out, uint8_t units, uint8_t frame_size) override;
+  Result FindIsoCard(Handle, uint8_t* length, uint8_t* data, char* letter) override;
+  Result ExchangeApduDirect(Handle, uint8_t length, const uint8_t* data, uint8_t* out_length,
+                            uint8_t* out, uint8_t units, uint8_t param) override;
+  Result ExchangeApduFrameSize(Handle, uint32_t length, const uint8_t* apdu, uint32_t* out_length,
+                               uint8_t* out, uint8_t units, uint8_t frame_size) override;
+  Result ExchangeApduWithCid(Handle, uint32_t length, const uint8_t* apdu, uint32_t* out_length,
+                             uint8_t* out, uint8_t units) override;
+  Result GetLastCardAnswer(Handle, int* length, uint8_t* data) override;
+  Result AttribTypeBLargeFrame(Handle, const uint8_t* pupi, uint8_t cid) override;
+  Result ExchangeCardApdu(Handle, int length, const uint8_t* apdu, int* out_length, uint8_t* out,
+                          uint8_t units) override;
+  Result ReadRecord0443Kind12(Handle, uint8_t* length1, uint8_t* data1, uint8_t* length2,
+                              uint8_t* data2) override;
 
   // To come: operations of the identity card.
 
@@ -179,7 +205,17 @@ class R70Device final : public CommonDevice {
 
   // To come: helpers and state of Type A memory cards and vicinity cards.
 
-  // To come: helpers and state of contactless CPU cards and authentication.
+  // contactless_cpu_cards.cpp
+  struct Activation {
+    Reply answer;  // holds the ATS or ATQB
+    bool old_firmware;
+  };
+  // The reply holds the record's two counted fields.
+  Reply ReadActivationRecord(uint8_t kind, uint16_t command = 0x0443);
+  Activation Activate(uint8_t kind);
+  Reply ReadAtqb() override;
+  Request CardFrameCommand(Data frame, uint8_t units);
+  Result RunCardApdu(Data apdu, Count out_length, uint8_t* out, uint8_t units);
 
   // To come: helpers and state of the identity card.
 

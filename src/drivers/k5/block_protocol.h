@@ -1,0 +1,66 @@
+// The half-duplex block protocol of ISO/IEC 14443-4. A k5 reader only carries one block to the card
+// and one back, so chaining, numbering and recovery are up to the host.
+#pragma once
+
+#include <optional>
+
+#include "drivers/k5/k5_channel.h"
+
+namespace sdtapi {
+
+// A reader command that takes one frame to the card. Its reply holds just the card's frame.
+struct BlockCarrier {
+  Reply (*carry)(K5Channel& channel, Data frame, uint8_t units);
+  size_t longest_answer;  // of a whole exchange
+};
+
+// For the reader's own framing and for the long one.
+extern const BlockCarrier kShortCarrier;
+extern const BlockCarrier kLongCarrier;
+
+// The PCB that an activated card starts from, so that its first I-block has the number 0.
+inline constexpr uint8_t kPcbAfterActivation = 0x0B;
+
+// One command to the card and its answer.
+class BlockExchange {
+ public:
+  // `last_pcb` keeps the block numbering from one exchange to the next.
+  BlockExchange(const BlockCarrier& carrier, K5Channel& channel, uint8_t& last_pcb, uint8_t units)
+      : carrier_(carrier), channel_(channel), last_pcb_(last_pcb), units_(units) {}
+
+  Reply Run(Data apdu, size_t frame_size) &&;
+
+ private:
+  class CardBlock;
+  struct Turn;
+
+  // What a block of the host's asks the card for.
+  enum class Phase {
+    kCommandChain,  // a chained I-block: its R(ACK)
+    kCommandEnd,    // the last I-block: the first I-block of the answer
+    kAnswerChain,   // an R(ACK): the next I-block of the answer
+  };
+
+  std::optional<CardBlock> SendCommand(ByteView command, size_t segment_size);
+  Reply ReceiveAnswer(CardBlock block);
+
+  // Sends a block and sees it through time extensions and errors until the card gives what it asks
+  // for. Nothing when a limit is reached first.
+  std::optional<CardBlock> TakeTurn(Phase phase, uint8_t pcb, ByteView information = {});
+  CardBlock Send(uint8_t pcb, ByteView information, uint8_t units);
+
+  bool MayRetry() { return ++retries_ <= kRetryLimit; }
+  bool MayStall() { return ++stalls_ <= kStallLimit; }
+
+  static constexpr int kRetryLimit = 3;
+  static constexpr int kStallLimit = 1000;  // time extensions and empty chained blocks
+
+  const BlockCarrier& carrier_;
+  K5Channel& channel_;
+  uint8_t& last_pcb_;
+  uint8_t units_;
+  int retries_ = 0;
+  int stalls_ = 0;
+};
+
+}  // namespace sdtapi
