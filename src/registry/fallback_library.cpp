@@ -1,0 +1,44 @@
+#include "registry/fallback_library.h"
+
+#include "foundation/os/library.h"
+
+namespace sdtapi {
+namespace {
+
+std::optional<FallbackEntries> find_entries(const Library& library) {
+  const auto find = [&]<typename Entry>(const char* name, Entry& entry) {
+    entry = library.GetSymbol<Entry>(name);
+    return entry != nullptr;
+  };
+  FallbackEntries entries{};
+  const bool complete =
+      find("SDT_ReadNewAppMsg", entries.ReadNewAppMsg) &&
+      find("SDT_ReadBaseFPMsgToFile", entries.ReadBaseFPMsgToFile) &&
+      find("SDT_ReadBaseFPMsg", entries.ReadBaseFPMsg) &&
+      find("SDT_ReadBaseMsgToFile", entries.ReadBaseMsgToFile) &&
+      find("SDT_ReadBaseMsg", entries.ReadBaseMsg) &&
+      find("SDT_SelectIDCard", entries.SelectIDCard) &&
+      find("SDT_StartFindIDCard", entries.StartFindIDCard) &&
+      find("SDT_GetSAMIDToStr", entries.GetSAMIDToStr) && find("SDT_GetSAMID", entries.GetSAMID) &&
+      find("SDT_GetSAMStatus", entries.GetSAMStatus) &&
+      find("SDT_SetMaxRFByte", entries.SetMaxRFByte) && find("SDT_ResetSAM", entries.ResetSAM) &&
+      find("SDT_ClosePort", entries.ClosePort) && find("SDT_GetCOMBaud", entries.GetCOMBaud) &&
+      find("SDT_SetCOMBaud", entries.SetCOMBaud) && find("SDT_OpenPort", entries.OpenPort);
+  return complete ? std::optional(entries) : std::nullopt;
+}
+
+}  // namespace
+
+const FallbackEntries* FallbackLibrary::Load() {
+  const LockGuard guard(lock_);
+  if (!loaded_) {
+    Library library("sdtapi_origin.dll");
+    loaded_ = library.loaded();
+    entries_ = find_entries(library);
+    // Windows forbids unloading it from our own unloading, and no earlier moment is safe.
+    library.Detach();
+  }
+  return entries_ ? &*entries_ : nullptr;
+}
+
+}  // namespace sdtapi
