@@ -53,6 +53,18 @@ inline constexpr size_t kExtraRoom = 72;
 inline constexpr size_t kModuleNumberRoom = 45;
 inline constexpr size_t kVersionRoom = 256;
 
+// The mode of an Access operation.
+inline constexpr uint8_t kAccessRead = 0;
+inline constexpr uint8_t kAccessWrite = 1;
+
+// What GetRecord0448 hands out.
+struct Record0448 {
+  uint32_t first;
+  uint32_t second;
+  uint16_t third;
+  uint8_t fourth;
+};
+
 // The status with which an r70 reader refuses a command that its firmware does not know.
 inline constexpr uint16_t kUnknownCommand = 0x0010;
 
@@ -522,7 +534,9 @@ class ReaderDevice {
 
   // To come: DetectCardType.
 
-  // To come: ReadDataFD to ReadDataFDHex.
+  // k5: a record of 9 bytes. Room: 9.
+  virtual Result ReadDataFD(Handle, uint8_t* out) { return kUnsupported; }
+  virtual Result ReadDataFDHex(Handle, char* hex) { return kUnsupported; }
 
   // k5: 16 characters of version data. r70: ReadVersion. Room: 256.
   virtual Result ReadVersionBlock(Handle, char* out) { return kUnsupported; }
@@ -546,7 +560,14 @@ class ReaderDevice {
   virtual Result Reserved264(Handle, int) { return kUnsupported; }
   virtual Result Reserved265(Handle, int, int) { return kUnsupported; }
 
-  // To come: AccessRegister to AccessRegisterHex.
+  // Reads the register at `address` into `*value` (mode kAccessRead) or writes it (any other mode).
+  virtual Result AccessRegister(Handle, uint8_t mode, uint8_t address, uint8_t* value) {
+    return kUnsupported;
+  }
+  // Only mode kAccessWrite writes the byte in `hex`; a higher mode writes 0. Room: 3.
+  virtual Result AccessRegisterHex(Handle, uint8_t mode, uint8_t address, char* hex) {
+    return kUnsupported;
+  }
 
   virtual Result Reserved268(Handle, int, int, int, int) { return kUnsupported; }
   virtual Result Reserved269(Handle, int) { return kUnsupported; }
@@ -622,7 +643,15 @@ class ReaderDevice {
     return kUnsupported;
   }
 
-  // To come: ExchangeCmdF5 to ExchangeCmdF5Hex.
+  // k5: at most 253 bytes in. Room: 255.
+  virtual Result ExchangeCmdF5(Handle, uint8_t length, const uint8_t* data, uint8_t* out_length,
+                               uint8_t* out, uint8_t wait_s) {
+    return kUnsupported;
+  }
+  virtual Result ExchangeCmdF5Hex(Handle, uint8_t length, const char* hex, uint8_t* out_length,
+                                  char* out_hex, uint8_t wait_s) {
+    return kUnsupported;
+  }
 
   // ---- The 128 KB memory of a k5 reader ----
 
@@ -648,12 +677,14 @@ class ReaderDevice {
     return kUnsupported;
   }
 
-  // To come: ReadWord044A.
+  // r70: 1, and no value, for the status 0x0307.
+  virtual Result ReadWord044A(Handle, uint16_t* out) { return kUnsupported; }
 
   // The state of the contact seat. r70: 0, or 1 in place of kRefused. k5: the reader's byte, 0-255.
   virtual Result GetIccState(Handle) { return kUnsupported; }
 
-  // To come: GetCardState0446.
+  // r70: 0 for the status 0x0307, 1 to 3 for those statuses, -2 for any other, 0 included.
+  virtual Result GetCardState0446(Handle) { return kUnsupported; }
 
   // FindCardUid over three cascade levels: 4, 7 or 10 bytes. Room: 10.
   virtual Result FindCardUidLevel3(Handle, uint8_t mode, int* length, uint8_t* uid) {
@@ -667,7 +698,43 @@ class ReaderDevice {
 
   // To come: ReadKeypad2.
 
-  // To come: RunCmd1700 to Get2100.
+  // ---- Commands 0x17xx, 0x21xx and 0x24xx (r70) ----
+
+  virtual Result RunCmd1700(Handle, uint8_t value) { return kUnsupported; }
+  virtual Result RunCmd1700Alt(Handle, uint8_t value) { return kUnsupported; }
+  // -1 unless the reader echoes `number`.
+  virtual Result SendBlock1701(Handle, uint16_t number, uint16_t length, const uint8_t* data) {
+    return kUnsupported;
+  }
+  // Sets the parameters of the magnetic-stripe reader.
+  virtual Result SetMagParams(Handle, uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
+    return kUnsupported;
+  }
+  // A `type` or `a` above 2 is sent as 0, a `d` above 3 as 3. For the types 0, 1 and 2, a `b` or
+  // `c` above 47, 31 and 23 is sent as 30, 20 and 10.
+  virtual Result Setup2400(Handle, uint8_t type, uint8_t a, uint8_t b, uint8_t c, uint8_t value,
+                           uint8_t d) {
+    return kUnsupported;
+  }
+  // Despite its name, reads the values of Setup2400.
+  virtual Result Set2400(Handle, uint8_t* type, uint8_t* a, uint8_t* b, uint8_t* c, uint8_t* value,
+                         uint8_t* d) {
+    return kUnsupported;
+  }
+
+  virtual Result Send2401(Handle, uint16_t length, const uint8_t* data) { return kUnsupported; }
+  virtual Result Send2402(Handle, uint8_t a, uint8_t b, uint8_t c, uint16_t length,
+                          const uint8_t* data) {
+    return kUnsupported;
+  }
+  virtual Result Send2403(Handle, uint8_t a, uint8_t b, uint8_t c, uint8_t d, uint8_t e,
+                          uint16_t length, const uint8_t* data) {
+    return kUnsupported;
+  }
+  virtual Result Set2405(Handle, uint8_t value) { return kUnsupported; }
+  virtual Result Read2404(Handle, uint8_t* a, uint8_t* b, uint8_t* c) { return kUnsupported; }
+  virtual Result Set2100(Handle, uint8_t value) { return kUnsupported; }
+  virtual Result Get2100(Handle, uint8_t* out) { return kUnsupported; }
 
   // To come: QueryModuleA231 to ExchangeModuleHex.
 
@@ -675,7 +742,45 @@ class ReaderDevice {
 
   // To come: PowerOffCard1K to PowerOffEeprom.
 
-  // To come: ReadStatusB000 to ReadRecordB012.
+  // ---- Commands 0xB0xx (r70) ----
+
+  // In this family a refusal gives the status itself, as a signed number, in place of -2.
+  virtual Result ReadStatusB000(Handle) { return kUnsupported; }
+  // A 32-bit number in decimal, cut to its first 8 digits. Room: 9.
+  virtual Result ReadNumberB001(Handle, char* out) { return kUnsupported; }
+  // `number`: decimal, 0 to 4294967295. `hex`: 3 bytes.
+  virtual Result WriteNumberB002(Handle, const char* number, const char* hex) {
+    return kUnsupported;
+  }
+  virtual Result WriteNumberB003(Handle, const char* number) { return kUnsupported; }
+  // 8 bytes each.
+  virtual Result WritePairB004(Handle, const uint8_t* first, const uint8_t* second) {
+    return kUnsupported;
+  }
+  // Room of the reads 0xB005, 0xB006 and 0xB009: `length` + 1.
+  virtual Result WriteDataB005(Handle, uint8_t length, const uint8_t* data) { return kUnsupported; }
+  virtual Result ReadDataB005(Handle, uint8_t length, char* out) { return kUnsupported; }
+  virtual Result WriteDataB006(Handle, uint8_t length, const uint8_t* data) { return kUnsupported; }
+  virtual Result ReadDataB006(Handle, uint8_t length, char* out) { return kUnsupported; }
+
+  virtual Result SetValueB007(Handle, uint8_t value) { return kUnsupported; }
+  virtual Result GetValueB007(Handle, uint8_t* out) { return kUnsupported; }
+  // 8 bytes, handed out with a terminator. Room: 9.
+  virtual Result WriteDataB008(Handle, const uint8_t* data) { return kUnsupported; }
+  virtual Result ReadDataB008(Handle, uint8_t* out) { return kUnsupported; }
+
+  virtual Result WriteDataB009(Handle, uint8_t length, const uint8_t* data) { return kUnsupported; }
+  virtual Result ReadDataB009(Handle, uint8_t length, char* out) { return kUnsupported; }
+  // 1 for any refusal.
+  virtual Result RunCmdB010(Handle) { return kUnsupported; }
+  // Room: `length` + 1.
+  virtual Result ReadTextB011(Handle, uint8_t length, char* out) { return kUnsupported; }
+  // One byte, and a terminated record of 64 bytes (mode 0) or 4 (mode 1); none in any other mode.
+  // Room: 1 and 65.
+  virtual Result ReadRecordB012(Handle, uint8_t mode, uint8_t value, uint8_t* first,
+                                uint8_t* record) {
+    return kUnsupported;
+  }
 
   // To come: StartMagRead to WaitMagRead.
 
@@ -709,9 +814,66 @@ class ReaderDevice {
 
   // To come: SendStrings190A to ExchangeCmd2501.
 
-  // To come: TransceiveD001 to ExchangeD001Op11.
+  // ---- The module channel 0xD001 (r70) ----
 
-  // To come: GetByte0442 to RunCmd0449.
+  // Any block, whose first byte is the operation. At most 8189 bytes in. Room: 8189.
+  virtual Result TransceiveD001(Handle, uint8_t wait_s, const uint8_t* data, int length,
+                                uint8_t* out, int* out_length) {
+    return kUnsupported;
+  }
+  // Room: 8.
+  virtual Result RunD001Op01(Handle, uint8_t* out, uint8_t a, uint8_t b, uint8_t c, uint8_t d,
+                             const uint8_t* data, int length) {
+    return kUnsupported;
+  }
+  // `value`: a byte, or -1 for operation 3.
+  virtual Result RunD001Op02(Handle, int value) { return kUnsupported; }
+  // An `a` of -1 makes it operation 8.
+  virtual Result RunD001Op07(Handle, int16_t a, uint8_t b) { return kUnsupported; }
+  // A `flag` other than 0 makes it operation 6.
+  virtual Result RunD001Op05(Handle, uint8_t flag, uint8_t a, uint8_t b, uint8_t c) {
+    return kUnsupported;
+  }
+
+  virtual Result RunD001Op04(Handle) { return kUnsupported; }
+  // Waits up to 65535 ms. Gives one byte with 0, or with 2 for the status 0xFF00; no byte with 1
+  // for 0xD009 and with 3 for 0xFF01.
+  virtual Result WaitD001Op09(Handle, int wait_ms, uint8_t* out) { return kUnsupported; }
+  // Room: 2048.
+  virtual Result ExchangeD001Op0A(Handle, uint8_t a, uint8_t b, const uint8_t* data, int length,
+                                  uint8_t* out, int* out_length) {
+    return kUnsupported;
+  }
+  // Room: `length`, at most 255.
+  virtual Result ReadD001Op0B(Handle, int length, uint8_t* out) { return kUnsupported; }
+  // Room of each: 2048.
+  virtual Result ExchangeD001Op0C(Handle, uint8_t a, uint8_t b, const uint8_t* data, int length,
+                                  uint8_t* out, int* out_length) {
+    return kUnsupported;
+  }
+  virtual Result ExchangeD001Op0D(Handle, uint8_t a, uint8_t b, const uint8_t* data, int length,
+                                  uint8_t* out, int* out_length) {
+    return kUnsupported;
+  }
+  virtual Result ExchangeD001Op0E(Handle, uint8_t a, uint8_t b, const uint8_t* data, int length,
+                                  uint8_t* out, int* out_length) {
+    return kUnsupported;
+  }
+  virtual Result ExchangeD001Op0F(Handle, uint8_t a, uint8_t b, const uint8_t* data, int length,
+                                  uint8_t* out, int* out_length) {
+    return kUnsupported;
+  }
+  virtual Result ExchangeD001Op11(Handle, uint8_t a, uint8_t b, const uint8_t* data, int length,
+                                  uint8_t* out, int* out_length) {
+    return kUnsupported;
+  }
+
+  // r70: the byte is the result.
+  virtual Result GetByte0442(Handle) { return kUnsupported; }
+  // r70: three further commands of the contactless group.
+  virtual Result RunCmd0447(Handle, uint8_t value) { return kUnsupported; }
+  virtual Result GetRecord0448(Handle, Record0448* out) { return kUnsupported; }
+  virtual Result RunCmd0449(Handle, uint8_t a, uint8_t b) { return kUnsupported; }
 
   // To come: ReadIdCardUidAlt to ReadIdCardUidHex.
 
@@ -725,13 +887,52 @@ class ReaderDevice {
     return kUnsupported;
   }
 
-  // To come: GetByte0900 to RunCmd090A.
+  // ---- Commands 0x09xx (r70) ----
 
-  // To come: RunCmd0715 to RunCmd0711.
+  virtual Result GetByte0900(Handle, uint8_t* out) { return kUnsupported; }
+  // 1 to 6 for the statuses 0x0901 to 0x0906.
+  virtual Result WaitStateCode0901(Handle, uint8_t wait_s, uint8_t value) { return kUnsupported; }
+  // 1 to 5 for the statuses 0x0907, 0x0902, 0x0904, 0x0908 and 0x0909.
+  virtual Result WaitStateCode0902(Handle, uint8_t wait_s, uint8_t value) { return kUnsupported; }
+  // 1 to 4 for the statuses 0x0907, 0x0902, 0x0904 and 0x0909.
+  virtual Result WaitStateCode0903(Handle, uint8_t wait_s, uint8_t value) { return kUnsupported; }
+  // 1, and no byte, for the status 0x0900.
+  virtual Result GetByte0904(Handle, uint8_t* out) { return kUnsupported; }
 
-  // To come: RunCmd090B to SendStrings0911.
+  virtual Result RunCmd0905(Handle, uint8_t value) { return kUnsupported; }
+  virtual Result RunCmd0906(Handle, uint8_t value) { return kUnsupported; }
+  virtual Result RunCmd0907(Handle, uint8_t value) { return kUnsupported; }
+  virtual Result RunCmd0908(Handle, uint8_t value) { return kUnsupported; }
+  // The byte is the result.
+  virtual Result GetByte0909(Handle) { return kUnsupported; }
 
-  // To come: GetStateByte044B.
+  virtual Result RunCmd090A(Handle) { return kUnsupported; }
+
+  // r70: two commands of the magnetic-stripe group.
+  virtual Result RunCmd0715(Handle, uint8_t value) { return kUnsupported; }
+  virtual Result RunCmd0711(Handle, uint8_t a, uint8_t b, uint8_t c) { return kUnsupported; }
+
+  // ---- Commands 0x09xx, continued (r70) ----
+
+  virtual Result RunCmd090B(Handle, uint8_t value) { return kUnsupported; }
+  // -1 unless GetByte090D then reads the same value.
+  virtual Result SetVerifyByte090C(Handle, uint8_t value) { return kUnsupported; }
+
+  virtual Result GetByte090D(Handle, uint8_t* out) { return kUnsupported; }
+  // May take 10 seconds.
+  virtual Result RunCmd090E(Handle, uint8_t value) { return kUnsupported; }
+  // 1, and no data, for the status 0x0900. Room: 2045.
+  virtual Result ReadCmd090F(Handle, uint32_t* out_length, uint8_t* out) { return kUnsupported; }
+
+  virtual Result RunCmd0910(Handle, uint8_t value) { return kUnsupported; }
+  // Three strings of up to 254 bytes; a negative length marks one as absent. May take 20 seconds.
+  virtual Result SendStrings0911(Handle, const uint8_t* data1, int length1, const uint8_t* data2,
+                                 int length2, const uint8_t* data3, int length3) {
+    return kUnsupported;
+  }
+
+  // 0 and a byte for the reader's state 1; no byte with 1 for state 0 and with 2 for state 2.
+  virtual Result GetStateByte044B(Handle, uint8_t* out) { return kUnsupported; }
 
   // To come: ReadKeypad0601.
 
@@ -749,7 +950,48 @@ class ReaderDevice {
     return kUnsupported;
   }
 
-  // To come: ReadBlockD010 to ExchangeD012Hex.
+  // ---- Module commands 0xD010 to 0xD012 ----
+
+  // Room: 2045 (r70) or 255 (k5).
+  virtual Result ReadBlockD010(Handle, uint8_t* out, int* out_length) { return kUnsupported; }
+  // r70: the data is cut, or filled with zeros, to 16 bytes. k5: at most 254 bytes.
+  virtual Result WriteBlockD010(Handle, const uint8_t* data, int length) { return kUnsupported; }
+  // An exchange in the selected contact seat, which may take a minute (the short form on k5: 5
+  // seconds). Room: 255 for the short form, else 2047.
+  virtual Result ExchangeShortD011(Handle, uint8_t length, const uint8_t* data, uint8_t* out_length,
+                                   uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result ExchangeShortD011Hex(Handle, uint8_t length, const char* hex, uint8_t* out_length,
+                                      char* out_hex) {
+    return kUnsupported;
+  }
+  virtual Result ExchangeD011(Handle, int length, const uint8_t* data, int* out_length,
+                              uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result ExchangeD011Hex(Handle, int length, const char* hex, int* out_length,
+                                 char* out_hex) {
+    return kUnsupported;
+  }
+  // An exchange that waits `wait` units of 250 ms. k5: sends the contactless card's block byte and
+  // keeps the one that comes back. Room: 255 for the short form, else 2046.
+  virtual Result ExchangeShortD012(Handle, uint8_t length, const uint8_t* data, uint8_t* out_length,
+                                   uint8_t* out, uint8_t wait) {
+    return kUnsupported;
+  }
+  virtual Result ExchangeShortD012Hex(Handle, uint8_t length, const char* hex, uint8_t* out_length,
+                                      char* out_hex, uint8_t wait) {
+    return kUnsupported;
+  }
+  virtual Result ExchangeD012(Handle, int length, const uint8_t* data, int* out_length,
+                              uint8_t* out, uint8_t wait) {
+    return kUnsupported;
+  }
+  virtual Result ExchangeD012Hex(Handle, int length, const char* hex, int* out_length,
+                                 char* out_hex, uint8_t wait) {
+    return kUnsupported;
+  }
 
   virtual Result ExchangeApduWithCidAlt(Handle, uint32_t length, const uint8_t* apdu,
                                         uint32_t* out_length, uint8_t* out, uint8_t units) {
@@ -760,19 +1002,83 @@ class ReaderDevice {
     return kUnsupported;
   }
 
-  // To come: GetByte0427 to RunCmd0460.
+  // ---- Commands 0x04xx (r70) ----
 
-  // To come: RunCmd0712.
+  virtual Result GetByte0427(Handle, uint8_t a, uint8_t b, int* out) { return kUnsupported; }
+  virtual Result RunCmd0428(Handle, uint8_t a, uint8_t b, uint8_t c) { return kUnsupported; }
+  virtual Result RunCmd0450(Handle) { return kUnsupported; }
+  // Room: 2045.
+  virtual Result ReadCmd0451(Handle, uint8_t* out, int* out_length) { return kUnsupported; }
 
-  // To come: ReadText200A to WriteText200A.
+  virtual Result RunCmd0452(Handle) { return kUnsupported; }
+  virtual Result SendCmd0453(Handle, const uint8_t* data, int length) { return kUnsupported; }
+  virtual Result RunCmd0454(Handle, uint8_t value) { return kUnsupported; }
+  // Discards what has arrived, sends nothing and waits for a frame that the reader sends by itself.
+  // No data with 2 for the status 1 and with 1 for any other but 0. Room: 2045.
+  virtual Result WaitUnsolicitedData(Handle, uint8_t* out, int* out_length, int timeout_ms) {
+    return kUnsupported;
+  }
+  // `timeout_ms` is the whole time-out. Room: 1 and 2044.
+  virtual Result WaitDataCmd0456(Handle, int timeout_ms, uint8_t* first, uint8_t* out,
+                                 int* out_length) {
+    return kUnsupported;
+  }
+
+  virtual Result RunCmd0460(Handle, uint8_t value) { return kUnsupported; }
+
+  // r70: a command of the magnetic-stripe group.
+  virtual Result RunCmd0712(Handle, uint8_t value) { return kUnsupported; }
+
+  // r70: the text stored under `index`. Room: 2046.
+  virtual Result ReadText200A(Handle, uint8_t index, char* out) { return kUnsupported; }
+  // r70: at most 255 characters.
+  virtual Result WriteText200A(Handle, uint8_t index, const char* text) { return kUnsupported; }
 
   // The ATS or ATQB of the card activated last. Room: 2045 (r70) or 255 (k5).
   virtual Result GetLastCardAnswer(Handle, int* length, uint8_t* data) { return kUnsupported; }
   virtual Result GetLastCardAnswerHex(Handle, int* length, char* hex) { return kUnsupported; }
 
-  // To come: RunCmd0720 to RunCmd0102.
+  // r70: three single commands. RunCmd0507 may take a minute.
+  virtual Result RunCmd0720(Handle, uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
+    return kUnsupported;
+  }
+  virtual Result RunCmd0507(Handle, uint16_t value) { return kUnsupported; }
+  virtual Result RunCmd0102(Handle, uint16_t a, uint16_t b, uint16_t c) { return kUnsupported; }
 
-  // To come: RunCmd2000 to ExchangeCmd200D.
+  // ---- Commands 0x20xx (r70) ----
+
+  virtual Result RunCmd2000(Handle, uint8_t value) { return kUnsupported; }
+  // Each Access operation reads its item (mode kAccessRead) or writes it (any other mode).
+  virtual Result AccessByte2001(Handle, uint8_t mode, uint8_t* value) { return kUnsupported; }
+  // Room: 2046.
+  virtual Result AccessText2002(Handle, uint8_t mode, char* text) { return kUnsupported; }
+  // Room: 255.
+  virtual Result AccessData2003(Handle, uint8_t mode, uint8_t* length, uint8_t* data) {
+    return kUnsupported;
+  }
+  // Room: 2046.
+  virtual Result AccessText2004(Handle, uint8_t mode, char* text) { return kUnsupported; }
+  // `length`: at most 255. A read hands out all that the reader answers. Room: 2045.
+  virtual Result AccessData2005(Handle, uint8_t mode, uint8_t value, int length, uint8_t* data) {
+    return kUnsupported;
+  }
+
+  virtual Result RunCmd2006(Handle) { return kUnsupported; }
+  virtual Result SendCmd2007(Handle, uint8_t length, const uint8_t* data) { return kUnsupported; }
+  virtual Result AccessByte2008(Handle, uint8_t mode, uint8_t* value) { return kUnsupported; }
+  // Room: 2043.
+  virtual Result ExchangeCmd2009(Handle, int length, const uint8_t* data, int* out_length,
+                                 uint8_t* out) {
+    return kUnsupported;
+  }
+
+  virtual Result GetCmd200B(Handle, uint8_t* first, uint16_t* second) { return kUnsupported; }
+  // Room of each: 2045.
+  virtual Result ReadCmd200C(Handle, int* out_length, uint8_t* out) { return kUnsupported; }
+  virtual Result ExchangeCmd200D(Handle, int length, const uint8_t* data, int* out_length,
+                                 uint8_t* out) {
+    return kUnsupported;
+  }
 
   // ---- The identity-card security module of an r70 reader ----
 
@@ -822,7 +1128,10 @@ class ReaderDevice {
   virtual Result Reserved586(Handle, int) { return kUnsupported; }
   virtual Result Reserved587(Handle, int, int, int, int) { return kUnsupported; }
 
-  // To come: ReadCmd044C to SendCmd044D.
+  // r70: the length of the data is not handed out. Room: 2045.
+  virtual Result ReadCmd044C(Handle, uint8_t* out) { return kUnsupported; }
+  // r70.
+  virtual Result SendCmd044D(Handle, uint8_t length, const uint8_t* data) { return kUnsupported; }
 
   // The status of the last command that the reader answered.
   virtual Result GetLastStatus(Handle, int* status) { return kUnsupported; }
@@ -844,11 +1153,19 @@ class ReaderDevice {
     return kUnsupported;
   }
 
-  // To come: GetStateCode044E.
+  // r70: 1 for the status 0x0423, 2 to 6 for 0x0429 to 0x042D.
+  virtual Result GetStateCode044E(Handle) { return kUnsupported; }
 
-  // To come: SendCmd1710 to RunCmd1711.
+  // r70: two further commands 0x17xx.
+  virtual Result SendCmd1710(Handle, uint8_t value, const uint8_t* data, int length) {
+    return kUnsupported;
+  }
+  virtual Result RunCmd1711(Handle, uint8_t a, uint8_t b) { return kUnsupported; }
 
-  // To come: SendCmd2700 to WaitTextCmd2701.
+  // r70: at most 2045 bytes.
+  virtual Result SendCmd2700(Handle, const uint8_t* data, int length) { return kUnsupported; }
+  // r70. Room: 2046.
+  virtual Result WaitTextCmd2701(Handle, uint16_t wait_ms, char* out) { return kUnsupported; }
 
   // To come: GetKeyModuleText0A01 to EncryptPinBlock.
 
@@ -868,23 +1185,65 @@ class ReaderDevice {
   virtual Result ReadStoredTaggedText(Handle, char* out) { return kUnsupported; }
   virtual Result WriteStoredTaggedText(Handle, const char* text) { return kUnsupported; }
 
-  // To come: RunCmd2600 to WaitDataCmd2800.
+  // ---- Commands 0x26xx and 0x28xx (r70) ----
 
-  // To come: SetByte0F26 to ReadHex0F40.
+  virtual Result RunCmd2600(Handle, uint8_t value) { return kUnsupported; }
+  // Texts of up to 255 characters. May take three minutes.
+  virtual Result SendStrings2601(Handle, uint8_t value, const char* text1, const char* text2) {
+    return kUnsupported;
+  }
 
-  // To come: RunCmd0202 to RunCmd0203.
+  virtual Result RunCmd2602(Handle) { return kUnsupported; }
+  virtual Result GetCmd2603(Handle, uint8_t* out) { return kUnsupported; }
+  virtual Result SendCmd2604(Handle, uint8_t value, const uint8_t* data, int length) {
+    return kUnsupported;
+  }
+  // Room: 2045.
+  virtual Result ReadCmd2605(Handle, uint8_t a, uint8_t b, uint8_t c, uint8_t* out,
+                             uint32_t* out_length) {
+    return kUnsupported;
+  }
+  // Texts of up to 255 characters.
+  virtual Result SendStrings2610(Handle, uint8_t value, const char* text1, const char* text2) {
+    return kUnsupported;
+  }
+  // Waits up to 65535 ms. Room: 2045.
+  virtual Result WaitDataCmd2800(Handle, int wait_ms, uint8_t* out, uint32_t* out_length) {
+    return kUnsupported;
+  }
 
-  // To come: RunCmd0455.
+  // r70: a setting of the reader.
+  virtual Result SetByte0F26(Handle, uint8_t value) { return kUnsupported; }
+  virtual Result GetByte0F27(Handle, uint8_t* out) { return kUnsupported; }
+  // r70: the answer as hex text. Room: 4091.
+  virtual Result ReadHex0F40(Handle, char* hex) { return kUnsupported; }
 
-  // To come: ReadCmd261F.
+  // r70: two commands of the indicator group.
+  virtual Result RunCmd0202(Handle, uint8_t a, uint8_t b, uint8_t c) { return kUnsupported; }
+  virtual Result RunCmd0203(Handle, uint8_t value) { return kUnsupported; }
 
-  // To come: RunCmd050E.
+  // r70.
+  virtual Result RunCmd0455(Handle, uint8_t a, uint8_t b) { return kUnsupported; }
+
+  // r70. Room: 2045.
+  virtual Result ReadCmd261F(Handle, uint8_t value, uint8_t* out, uint32_t* out_length) {
+    return kUnsupported;
+  }
+
+  // r70.
+  virtual Result RunCmd050E(Handle) { return kUnsupported; }
 
   // To come: SetAuxPortAF00 to WriteAuxPortAF06.
 
-  // To come: GetByte0713 to GetFourBytes0714.
+  // r70: two queries of the magnetic-stripe group.
+  virtual Result GetByte0713(Handle, int* out) { return kUnsupported; }
+  virtual Result GetFourBytes0714(Handle, uint8_t* a, uint8_t* b, uint8_t* c, uint8_t* d) {
+    return kUnsupported;
+  }
 
-  // To come: GetByte0F28 to GetByte0F29.
+  // r70: two settings of the reader.
+  virtual Result GetByte0F28(Handle, uint8_t* out) { return kUnsupported; }
+  virtual Result GetByte0F29(Handle, uint8_t* out) { return kUnsupported; }
 
   // ExchangeIccApduT0 that follows up one 6Cxx or 61xx, as ExchangeIccApduAuto does. Room: 2048.
   virtual Result TransceiveApduAuto(Handle, int length, const uint8_t* apdu, int* out_length,
@@ -896,13 +1255,33 @@ class ReaderDevice {
     return kUnsupported;
   }
 
-  // To come: RunCmd2702Op00 to RunCmd2702Op02.
+  // ---- Command 0x2702 (k5: 0xDA) ----
 
-  // To come: RunCmd1702.
+  virtual Result RunCmd2702Op00(Handle, uint8_t value) { return kUnsupported; }
+  // Pauses 200 ms first. k5: collects pieces until one fails or is not of 200 bytes, and gives -1
+  // for no data or more than 65536 bytes. Room: 2045 (r70) or 65536 (k5).
+  virtual Result ReadCmd2702Op01(Handle, uint32_t* out_length, uint8_t* out) {
+    return kUnsupported;
+  }
 
-  // To come: RunCmd0F18 to GetByte0F34.
+  virtual Result RunCmd2702Op02(Handle) { return kUnsupported; }
 
-  // To come: GetByteEC.
+  // r70.
+  virtual Result RunCmd1702(Handle, uint8_t a, uint8_t b) { return kUnsupported; }
+
+  // ---- Reader settings (r70) ----
+
+  // May take a minute.
+  virtual Result RunCmd0F18(Handle) { return kUnsupported; }
+  // -1 unless GetByte0F32 then reads the same value.
+  virtual Result SetVerifyByte0F31(Handle, uint8_t value) { return kUnsupported; }
+
+  virtual Result GetByte0F32(Handle, uint8_t* out) { return kUnsupported; }
+  virtual Result SetByte0F33(Handle, uint8_t value) { return kUnsupported; }
+  virtual Result GetByte0F34(Handle, uint8_t* out) { return kUnsupported; }
+
+  // k5: the byte is the result.
+  virtual Result GetByteEC(Handle, uint8_t value) { return kUnsupported; }
 
   // To come: RunDisplay0806.
 
@@ -933,7 +1312,10 @@ class ReaderDevice {
 
   // To come: CheckEightZoneCard to ReadThreeZoneCard1909.
 
-  // To come: RunCmd042B to ReadCmd042C.
+  // r70: sends `*value` and replaces it with the reader's.
+  virtual Result RunCmd042B(Handle, uint8_t mode, uint32_t* value) { return kUnsupported; }
+  // r70. Room: 2045.
+  virtual Result ReadCmd042C(Handle, int* out_length, uint8_t* out) { return kUnsupported; }
 
   // ---- The reader's user memory ----
 
@@ -945,15 +1327,26 @@ class ReaderDevice {
     return kUnsupported;
   }
 
-  // To come: RunCmd0F01 to ReadText0F13.
+  // r70.
+  virtual Result RunCmd0F01(Handle) { return kUnsupported; }
+  // r70. Room: 2046.
+  virtual Result ReadText0F13(Handle, char* out) { return kUnsupported; }
 
   // To come: SetCmd2200 to GetCmd2200.
 
-  // To come: ReadFourFields042D.
+  // r70: hands out nothing when `b` is 0. May take 20 seconds. Room of each field: 4085.
+  virtual Result ReadFourFields042D(Handle, uint8_t a, uint8_t b, int* length1, uint8_t* field1,
+                                    int* length2, uint8_t* field2, int* length3, uint8_t* field3,
+                                    int* length4, uint8_t* field4) {
+    return kUnsupported;
+  }
 
   // To come: ShowTextAtPosition.
 
-  // To come: ReadText051A to WriteText051B.
+  // r70. Room: 2046.
+  virtual Result ReadText051A(Handle, uint8_t value, char* out) { return kUnsupported; }
+  // r70: at most 2044 characters.
+  virtual Result WriteText051B(Handle, uint8_t value, const char* text) { return kUnsupported; }
 
   // r70: a further area of the reader's memory. Room: `length`.
   virtual Result ReadBlock0F36(Handle, int32_t address, int32_t length, uint8_t* out) {
@@ -963,7 +1356,8 @@ class ReaderDevice {
     return kUnsupported;
   }
 
-  // To come: SetCmd2703.
+  // A k5 reader only learns whether `value` is 0.
+  virtual Result SetCmd2703(Handle, uint8_t value) { return kUnsupported; }
 
   // r70: a further area of the reader's memory. Room: `length`.
   virtual Result ReadBlock0504(Handle, int32_t address, int32_t length, uint8_t* out) {
@@ -978,13 +1372,79 @@ class ReaderDevice {
   virtual Result Reserved727(Handle, int, int, int, int, int, int, int) { return kUnsupported; }
   virtual Result Reserved728(Handle) { return kUnsupported; }
 
-  // To come: ReadCmd0D00 to ReadCmd0D09.
+  // ---- Commands 0x0Dxx (r70) ----
+
+  // Room: `length`.
+  virtual Result ReadCmd0D00(Handle, uint8_t value, uint8_t length, uint8_t* out) {
+    return kUnsupported;
+  }
+
+  virtual Result WriteCmd0D01(Handle, uint8_t value, uint8_t length, const uint8_t* data) {
+    return kUnsupported;
+  }
+  virtual Result WriteCmd0D02(Handle, uint8_t value, uint8_t length, const uint8_t* data) {
+    return kUnsupported;
+  }
+  // Room of each field: 255.
+  virtual Result ReadThreeFields0D03(Handle, uint8_t value, uint8_t* length1, uint8_t* field1,
+                                     uint8_t* length2, uint8_t* field2, uint8_t* length3,
+                                     uint8_t* field3) {
+    return kUnsupported;
+  }
+
+  virtual Result WriteCmd0D04(Handle, uint8_t value, uint8_t length, const uint8_t* data) {
+    return kUnsupported;
+  }
+  virtual Result WriteCmd0D05(Handle, uint8_t value, uint8_t length, const uint8_t* data) {
+    return kUnsupported;
+  }
+  // The fields are terminated. 1 for the status 0x0705, 2 for 0x0703, -1 for any other refusal.
+  // Room of each field: 256.
+  virtual Result ReadThreeFields0D06(Handle, uint8_t value, uint8_t* length1, uint8_t* field1,
+                                     uint8_t* length2, uint8_t* field2, uint8_t* length3,
+                                     uint8_t* field3) {
+    return kUnsupported;
+  }
+  // An exchange in the selected contact seat, which may take a minute. Room: 2045.
+  virtual Result ExchangeCmd0D07(Handle, uint8_t value, int length, const uint8_t* data,
+                                 uint32_t* out_length, uint8_t* out) {
+    return kUnsupported;
+  }
+  // Room of each: 2043.
+  virtual Result ExchangeCmd0D08(Handle, uint8_t value, uint16_t length, const uint8_t* data,
+                                 uint32_t* out_length, uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result ReadCmd0D09(Handle, uint8_t value, uint32_t* out_length, uint8_t* out) {
+    return kUnsupported;
+  }
 
   // To come: TransceiveIso15693.
 
-  // To come: SetCmd0465 to GetCmd0466.
+  // r70: both send `*value` and replace it with the reader's.
+  virtual Result SetCmd0465(Handle, uint16_t* value, uint8_t a, uint8_t b, uint8_t c, uint8_t d,
+                            uint8_t e, uint8_t f) {
+    return kUnsupported;
+  }
+  virtual Result GetCmd0466(Handle, uint16_t* value, uint8_t* a, uint8_t* b, uint8_t* c, uint8_t* d,
+                            uint8_t* e, uint8_t* f) {
+    return kUnsupported;
+  }
 
-  // To come: SendBlockGetValues0F37 to SendValuesGetBlock0F38.
+  // ---- Bulk transfers ----
+
+  // Each may take a minute. A request holds 102393 bytes or 25599 values; on k5, whose long frame
+  // has a 16-bit length, 65530 bytes or 16383 values. With null for `values` only their count is
+  // handed out. Room: 25599 values.
+  virtual Result SendBlockGetValues0F37(Handle, int length, const uint8_t* data, int* count,
+                                        int32_t* values) {
+    return kUnsupported;
+  }
+  // A `count` below 1 sends no values. Room: 102393.
+  virtual Result SendValuesGetBlock0F38(Handle, int count, const int32_t* values, int* out_length,
+                                        uint8_t* out) {
+    return kUnsupported;
+  }
 
   // To come: ExchangeDisplay080F to ReadDisplay080FOp82.
 
@@ -994,25 +1454,80 @@ class ReaderDevice {
     return kUnsupported;
   }
 
-  // To come: ExchangeCmd043A.
+  // r70. Room: 2043.
+  virtual Result ExchangeCmd043A(Handle, int length, const uint8_t* data, int* out_length,
+                                 uint8_t* out) {
+    return kUnsupported;
+  }
 
-  // To come: WaitDataCmd0716.
+  // r70: the wait is rounded up to seconds, at most 255. Room: 2045.
+  virtual Result WaitDataCmd0716(Handle, uint8_t value, int wait_ms, int* out_length,
+                                 uint8_t* out) {
+    return kUnsupported;
+  }
 
   // To come: EncryptPinBlockFixedKey.
 
-  // To come: ExchangeCmd0F41 to ExchangeCmd0F42.
+  // r70. Room of each: 2045.
+  virtual Result ExchangeCmd0F41(Handle, uint8_t value, const uint8_t* data, int length,
+                                 uint8_t* out, int* out_length) {
+    return kUnsupported;
+  }
+  virtual Result ExchangeCmd0F42(Handle, uint8_t a, uint8_t b, const uint8_t* data, int length,
+                                 uint8_t* out, int* out_length) {
+    return kUnsupported;
+  }
 
-  // To come: ReadText2900.
+  // r70. Room: 2046.
+  virtual Result ReadText2900(Handle, uint16_t index, char* out) { return kUnsupported; }
 
-  // To come: SendCmd2620 to ReadCmd2626.
+  // ---- Commands 0x262x (r70) ----
 
-  // To come: WriteText0F11 to ReadText0F12.
+  virtual Result SendCmd2620(Handle, uint8_t a, uint8_t b, const uint8_t* data, uint32_t length) {
+    return kUnsupported;
+  }
+  // Texts of up to 255 characters.
+  virtual Result SendStrings2621(Handle, uint8_t a, uint8_t b, uint8_t c, uint8_t d, uint8_t e,
+                                 uint32_t value, const char* text1, uint16_t number,
+                                 const char* text2, const char* text3, const char* text4) {
+    return kUnsupported;
+  }
+
+  virtual Result RunCmd2622(Handle, uint8_t a, uint8_t b) { return kUnsupported; }
+  virtual Result RunCmd2623(Handle, uint8_t a, uint8_t b) { return kUnsupported; }
+  virtual Result SendCmd2625(Handle, uint8_t value, const uint8_t* data, uint32_t length) {
+    return kUnsupported;
+  }
+  // Sends `*b` and replaces it with the reader's. Room: 1 and 2044.
+  virtual Result ReadCmd2626(Handle, uint8_t a, uint8_t* b, uint8_t* out, uint32_t* out_length) {
+    return kUnsupported;
+  }
+
+  // r70: stores the first 32 characters of a text. 1 for a refusal.
+  virtual Result WriteText0F11(Handle, const char* text) { return kUnsupported; }
+  // r70: that text, without spaces at its end. 1 for a refusal. Room: 2046.
+  virtual Result ReadText0F12(Handle, char* out) { return kUnsupported; }
 
   // To come: StartMagReadWithFlag to ReadMagTwelveFields.
 
-  // To come: ReadCmd0912 to RunCmd0913.
+  // r70. Room: 2045.
+  virtual Result ReadCmd0912(Handle, uint8_t a, uint8_t b, uint8_t c, uint8_t* out,
+                             uint32_t* out_length) {
+    return kUnsupported;
+  }
+  // r70.
+  virtual Result RunCmd0913(Handle, uint8_t value) { return kUnsupported; }
 
-  // To come: SetCmd3002 to RunCmd2903.
+  // r70: commands 0x29xx to 0x30xx.
+  virtual Result SetCmd3002(Handle, uint8_t a, uint8_t b, uint32_t c, uint32_t d) {
+    return kUnsupported;
+  }
+  virtual Result GetFourWords2A00(Handle, uint16_t* a, uint16_t* b, uint16_t* c, uint16_t* d) {
+    return kUnsupported;
+  }
+  virtual Result SetCmd2901(Handle, uint16_t a, uint8_t b) { return kUnsupported; }
+  virtual Result SetCmd2902(Handle, uint16_t a, uint8_t b) { return kUnsupported; }
+  virtual Result RunCmd2903(Handle, uint8_t value) { return kUnsupported; }
 
   // To come: ClassifyCitizenCard to CitizenInternalAuth.
 
@@ -1023,7 +1538,16 @@ class ReaderDevice {
     return kUnsupported;
   }
 
-  // To come: SendCmd0E00 to SetByte3011.
+  // r70: at most 4090 bytes in all. May take 10 seconds.
+  virtual Result SendCmd0E00(Handle, const uint8_t* data1, uint8_t length1, const uint8_t* data2,
+                             uint16_t length2) {
+    return kUnsupported;
+  }
+  // r70.
+  virtual Result RunCmd2904(Handle, uint8_t a, uint8_t b) { return kUnsupported; }
+  // r70: a setting. SetByte3011 pauses 500 ms once the reader has accepted it.
+  virtual Result GetByte3010(Handle, uint8_t* out) { return kUnsupported; }
+  virtual Result SetByte3011(Handle, uint8_t value) { return kUnsupported; }
 
   // r70: an exchange with the contact seat, which has 60 seconds. Room: 2048.
   virtual Result ExchangeCmd0309(Handle, uint8_t value, int length, const uint8_t* data,
@@ -1035,9 +1559,22 @@ class ReaderDevice {
     return kUnsupported;
   }
 
-  // To come: SendBlockGetValues0F43 to SendValuesGetBlock0F44.
+  // r70: the bulk transfers by two further commands. Room: 25599 values, and 102393.
+  virtual Result SendBlockGetValues0F43(Handle, int length, const uint8_t* data, int* count,
+                                        int32_t* values) {
+    return kUnsupported;
+  }
+  virtual Result SendValuesGetBlock0F44(Handle, int count, const int32_t* values, int* out_length,
+                                        uint8_t* out) {
+    return kUnsupported;
+  }
 
-  // To come: ExchangeCmd2B00.
+  // r70: sends `*a` and `*b` and replaces them with the reader's. Waits `wait` units of 100 ms. At
+  // most 8183 bytes in. Room: 8185.
+  virtual Result ExchangeCmd2B00(Handle, uint16_t wait, uint8_t* a, uint8_t* b, int length,
+                                 const uint8_t* data, int* out_length, uint8_t* out) {
+    return kUnsupported;
+  }
 };
 
 inline ReaderDevice::~ReaderDevice() = default;

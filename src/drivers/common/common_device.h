@@ -165,7 +165,25 @@ class CommonDevice : public ReaderDevice {
 
   // To come: operations of keypad, stripe, display, PIN pad and modules.
 
-  // To come: operations of the remaining commands.
+  // commands_04xx.cpp
+  Result AccessRegisterHex(Handle, uint8_t mode, uint8_t address, char* hex) final;
+
+  // commands_17xx_24xx.cpp
+  Result RunCmd1700Alt(Handle, uint8_t value) final;
+
+  // commands_d0xx.cpp
+  Result ExchangeShortD011Hex(Handle, uint8_t length, const char* hex, uint8_t* out_length,
+                              char* out_hex) final;
+  Result ExchangeD011Hex(Handle, int length, const char* hex, int* out_length, char* out_hex) final;
+  Result ExchangeShortD012Hex(Handle, uint8_t length, const char* hex, uint8_t* out_length,
+                              char* out_hex, uint8_t wait) final;
+  Result ExchangeD012Hex(Handle, int length, const char* hex, int* out_length, char* out_hex,
+                         uint8_t wait) final;
+
+  // commands_ec_fd.cpp
+  Result ExchangeCmdF5Hex(Handle, uint8_t length, const char* hex, uint8_t* out_length,
+                          char* out_hex, uint8_t wait_s) final;
+  Result ReadDataFDHex(Handle, char* hex) final;
 
  protected:
   static constexpr size_t kClockSize = 7;
@@ -225,7 +243,8 @@ class CommonDevice : public ReaderDevice {
 
   // To come: protected helpers and state of keypad, stripe, display, PIN pad and modules.
 
-  // To come: protected helpers and state of the remaining commands.
+  // commands_04xx.cpp
+  static Result TakeStateByte(Reply reply, uint8_t* out);
 
   std::string name_;
   Port& port_;
@@ -250,8 +269,6 @@ class CommonDevice : public ReaderDevice {
   // To come: helpers and state of the identity card.
 
   // To come: helpers and state of keypad, stripe, display, PIN pad and modules.
-
-  // To come: helpers and state of the remaining commands.
 
   uint16_t usb_vendor_id_ = 0;
   uint16_t usb_product_id_ = 0;

@@ -16,6 +16,12 @@ Sink Sink::Nowhere() {
   return sink;
 }
 
+Sink Sink::Terminated() const {
+  Sink sink = *this;
+  sink.terminated_ = true;
+  return sink;
+}
+
 Sink Sink::Unterminated() const {
   Sink sink = *this;
   sink.terminated_ = false;

@@ -50,7 +50,8 @@ class Sink {
   // Takes anything and keeps nothing.
   static Sink Nowhere();
 
-  // The same sink, without its terminator.
+  // The same sink, with a terminator or without.
+  Sink Terminated() const;
   Sink Unterminated() const;
 
   // The same sink, refusing more than `bytes` bytes of data.

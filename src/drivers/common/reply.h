@@ -36,6 +36,9 @@ class [[nodiscard]] Reply : public ByteReader {
   // `value` in place of kOk.
   Result ResultOr(Result value) const { return result() == kOk ? value : result(); }
 
+  // The next byte in place of kOk.
+  Result ByteAsResult() { return ResultOr(U8()); }
+
   // Whether the framing delivered anything, and the reader's status when that was well-formed.
   bool arrived() const { return arrived_; }
   std::optional<uint16_t> status() const { return status_; }

@@ -149,7 +149,39 @@ class K5Device final : public CommonDevice {
 
   // To come: operations of keypad, stripe, display, PIN pad and modules.
 
-  // To come: operations of the remaining commands.
+  // bulk_transfers.cpp
+  Result SendBlockGetValues0F37(Handle, int length, const uint8_t* data, int* count,
+                                int32_t* values) override;
+  Result SendValuesGetBlock0F38(Handle, int count, const int32_t* values, int* out_length,
+                                uint8_t* out) override;
+
+  // commands_04xx.cpp
+  Result AccessRegister(Handle, uint8_t mode, uint8_t address, uint8_t* value) override;
+  Result GetStateByte044B(Handle, uint8_t* out) override;
+
+  // commands_26xx_28xx.cpp
+  Result RunCmd2702Op00(Handle, uint8_t value) override;
+  Result ReadCmd2702Op01(Handle, uint32_t* out_length, uint8_t* out) override;
+  Result RunCmd2702Op02(Handle) override;
+  Result SetCmd2703(Handle, uint8_t value) override;
+
+  // commands_d0xx.cpp
+  Result ReadBlockD010(Handle, uint8_t* out, int* out_length) override;
+  Result WriteBlockD010(Handle, const uint8_t* data, int length) override;
+  Result ExchangeShortD011(Handle, uint8_t length, const uint8_t* data, uint8_t* out_length,
+                           uint8_t* out) override;
+  Result ExchangeD011(Handle, int length, const uint8_t* data, int* out_length,
+                      uint8_t* out) override;
+  Result ExchangeShortD012(Handle, uint8_t length, const uint8_t* data, uint8_t* out_length,
+                           uint8_t* out, uint8_t wait) override;
+  Result ExchangeD012(Handle, int length, const uint8_t* data, int* out_length, uint8_t* out,
+                      uint8_t wait) override;
+
+  // commands_ec_fd.cpp
+  Result GetByteEC(Handle, uint8_t value) override;
+  Result ExchangeCmdF5(Handle, uint8_t length, const uint8_t* data, uint8_t* out_length,
+                       uint8_t* out, uint8_t wait_s) override;
+  Result ReadDataFD(Handle, uint8_t* out) override;
 
  private:
   // A command over the reader's own framing, which carries 255 bytes of parameters.
@@ -212,8 +244,6 @@ class K5Device final : public CommonDevice {
   // To come: helpers and state of the identity card.
 
   // To come: helpers and state of keypad, stripe, display, PIN pad and modules.
-
-  // To come: helpers and state of the remaining commands.
 
   K5lFrame long_frame_;
   K5Channel channel_;

@@ -51,7 +51,7 @@ Result R70Device::RequestAtsLargeFrame(Handle handle, uint8_t* ats_length, uint8
 
 Result R70Device::RequestTypeB(Handle, uint8_t, uint8_t, uint8_t, uint8_t* atqb) {
   Activation activation = Activate(kTypeB);
-  const Sink terminated(reinterpret_cast<char*>(atqb));
+  const Sink terminated = Sink(atqb).Terminated();
   return activation.answer.Into(Rest(activation.old_firmware ? terminated : Sink(atqb)));
 }
 

@@ -153,7 +153,266 @@ class R70Device final : public CommonDevice {
 
   // To come: operations of keypad, stripe, display, PIN pad and modules.
 
-  // To come: operations of the remaining commands.
+  // bulk_transfers.cpp
+  Result SendBlockGetValues0F37(Handle, int length, const uint8_t* data, int* count,
+                                int32_t* values) override;
+  Result SendValuesGetBlock0F38(Handle, int count, const int32_t* values, int* out_length,
+                                uint8_t* out) override;
+  Result SendBlockGetValues0F43(Handle, int length, const uint8_t* data, int* count,
+                                int32_t* values) override;
+  Result SendValuesGetBlock0F44(Handle, int count, const int32_t* values, int* out_length,
+                                uint8_t* out) override;
+
+  // commands_01xx_07xx.cpp
+  Result RunCmd0102(Handle, uint16_t a, uint16_t b, uint16_t c) override;
+  Result RunCmd0202(Handle, uint8_t a, uint8_t b, uint8_t c) override;
+  Result RunCmd0203(Handle, uint8_t value) override;
+  Result RunCmd0507(Handle, uint16_t value) override;
+  Result RunCmd050E(Handle) override;
+  Result ReadText051A(Handle, uint8_t value, char* out) override;
+  Result WriteText051B(Handle, uint8_t value, const char* text) override;
+  Result SetMagParams(Handle, uint8_t a, uint8_t b, uint8_t c, uint8_t d) override;
+  Result RunCmd0711(Handle, uint8_t a, uint8_t b, uint8_t c) override;
+  Result RunCmd0712(Handle, uint8_t value) override;
+  Result GetByte0713(Handle, int* out) override;
+  Result GetFourBytes0714(Handle, uint8_t* a, uint8_t* b, uint8_t* c, uint8_t* d) override;
+  Result RunCmd0715(Handle, uint8_t value) override;
+  Result WaitDataCmd0716(Handle, uint8_t value, int wait_ms, int* out_length,
+                         uint8_t* out) override;
+  Result RunCmd0720(Handle, uint8_t a, uint8_t b, uint8_t c, uint8_t d) override;
+
+  // commands_04xx.cpp
+  Result GetByte0427(Handle, uint8_t a, uint8_t b, int* out) override;
+  Result RunCmd0428(Handle, uint8_t a, uint8_t b, uint8_t c) override;
+  Result RunCmd042B(Handle, uint8_t mode, uint32_t* value) override;
+  Result ReadCmd042C(Handle, int* out_length, uint8_t* out) override;
+  Result ReadFourFields042D(Handle, uint8_t a, uint8_t b, int* length1, uint8_t* field1,
+                            int* length2, uint8_t* field2, int* length3, uint8_t* field3,
+                            int* length4, uint8_t* field4) override;
+  Result AccessRegister(Handle, uint8_t mode, uint8_t address, uint8_t* value) override;
+  Result ExchangeCmd043A(Handle, int length, const uint8_t* data, int* out_length,
+                         uint8_t* out) override;
+  Result GetByte0442(Handle) override;
+  Result GetCardState0446(Handle) override;
+  Result RunCmd0447(Handle, uint8_t value) override;
+  Result GetRecord0448(Handle, Record0448* out) override;
+  Result RunCmd0449(Handle, uint8_t a, uint8_t b) override;
+  Result ReadWord044A(Handle, uint16_t* out) override;
+  Result GetStateByte044B(Handle, uint8_t* out) override;
+  Result ReadCmd044C(Handle, uint8_t* out) override;
+  Result SendCmd044D(Handle, uint8_t length, const uint8_t* data) override;
+  Result GetStateCode044E(Handle) override;
+  Result RunCmd0450(Handle) override;
+  Result ReadCmd0451(Handle, uint8_t* out, int* out_length) override;
+  Result RunCmd0452(Handle) override;
+  Result SendCmd0453(Handle, const uint8_t* data, int length) override;
+  Result RunCmd0454(Handle, uint8_t value) override;
+  Result RunCmd0455(Handle, uint8_t a, uint8_t b) override;
+  Result WaitUnsolicitedData(Handle, uint8_t* out, int* out_length, int timeout_ms) override;
+  Result WaitDataCmd0456(Handle, int timeout_ms, uint8_t* first, uint8_t* out,
+                         int* out_length) override;
+  Result RunCmd0460(Handle, uint8_t value) override;
+  Result SetCmd0465(Handle, uint16_t* value, uint8_t a, uint8_t b, uint8_t c, uint8_t d, uint8_t e,
+                    uint8_t f) override;
+  Result GetCmd0466(Handle, uint16_t* value, uint8_t* a, uint8_t* b, uint8_t* c, uint8_t* d,
+                    uint8_t* e, uint8_t* f) override;
+
+  // commands_09xx.cpp
+  Result GetByte0900(Handle, uint8_t* out) override;
+  Result WaitStateCode0901(Handle, uint8_t wait_s, uint8_t value) override;
+  Result WaitStateCode0902(Handle, uint8_t wait_s, uint8_t value) override;
+  Result WaitStateCode0903(Handle, uint8_t wait_s, uint8_t value) override;
+  Result GetByte0904(Handle, uint8_t* out) override;
+  Result RunCmd0905(Handle, uint8_t value) override;
+  Result RunCmd0906(Handle, uint8_t value) override;
+  Result RunCmd0907(Handle, uint8_t value) override;
+  Result RunCmd0908(Handle, uint8_t value) override;
+  Result GetByte0909(Handle) override;
+  Result RunCmd090A(Handle) override;
+  Result RunCmd090B(Handle, uint8_t value) override;
+  Result SetVerifyByte090C(Handle, uint8_t value) override;
+  Result GetByte090D(Handle, uint8_t* out) override;
+  Result RunCmd090E(Handle, uint8_t value) override;
+  Result ReadCmd090F(Handle, uint32_t* out_length, uint8_t* out) override;
+  Result RunCmd0910(Handle, uint8_t value) override;
+  Result SendStrings0911(Handle, const uint8_t* data1, int length1, const uint8_t* data2,
+                         int length2, const uint8_t* data3, int length3) override;
+  Result ReadCmd0912(Handle, uint8_t a, uint8_t b, uint8_t c, uint8_t* out,
+                     uint32_t* out_length) override;
+  Result RunCmd0913(Handle, uint8_t value) override;
+
+  // commands_0dxx_0exx.cpp
+  Result ReadCmd0D00(Handle, uint8_t value, uint8_t length, uint8_t* out) override;
+  Result WriteCmd0D01(Handle, uint8_t value, uint8_t length, const uint8_t* data) override;
+  Result WriteCmd0D02(Handle, uint8_t value, uint8_t length, const uint8_t* data) override;
+  Result ReadThreeFields0D03(Handle, uint8_t value, uint8_t* length1, uint8_t* field1,
+                             uint8_t* length2, uint8_t* field2, uint8_t* length3,
+                             uint8_t* field3) override;
+  Result WriteCmd0D04(Handle, uint8_t value, uint8_t length, const uint8_t* data) override;
+  Result WriteCmd0D05(Handle, uint8_t value, uint8_t length, const uint8_t* data) override;
+  Result ReadThreeFields0D06(Handle, uint8_t value, uint8_t* length1, uint8_t* field1,
+                             uint8_t* length2, uint8_t* field2, uint8_t* length3,
+                             uint8_t* field3) override;
+  Result ExchangeCmd0D07(Handle, uint8_t value, int length, const uint8_t* data,
+                         uint32_t* out_length, uint8_t* out) override;
+  Result ExchangeCmd0D08(Handle, uint8_t value, uint16_t length, const uint8_t* data,
+                         uint32_t* out_length, uint8_t* out) override;
+  Result ReadCmd0D09(Handle, uint8_t value, uint32_t* out_length, uint8_t* out) override;
+  Result SendCmd0E00(Handle, const uint8_t* data1, uint8_t length1, const uint8_t* data2,
+                     uint16_t length2) override;
+
+  // commands_17xx_24xx.cpp
+  Result RunCmd1700(Handle, uint8_t value) override;
+  Result SendBlock1701(Handle, uint16_t number, uint16_t length, const uint8_t* data) override;
+  Result RunCmd1702(Handle, uint8_t a, uint8_t b) override;
+  Result SendCmd1710(Handle, uint8_t value, const uint8_t* data, int length) override;
+  Result RunCmd1711(Handle, uint8_t a, uint8_t b) override;
+  Result Set2100(Handle, uint8_t value) override;
+  Result Get2100(Handle, uint8_t* out) override;
+  Result Setup2400(Handle, uint8_t type, uint8_t a, uint8_t b, uint8_t c, uint8_t value,
+                   uint8_t d) override;
+  Result Set2400(Handle, uint8_t* type, uint8_t* a, uint8_t* b, uint8_t* c, uint8_t* value,
+                 uint8_t* d) override;
+  Result Send2401(Handle, uint16_t length, const uint8_t* data) override;
+  Result Send2402(Handle, uint8_t a, uint8_t b, uint8_t c, uint16_t length,
+                  const uint8_t* data) override;
+  Result Send2403(Handle, uint8_t a, uint8_t b, uint8_t c, uint8_t d, uint8_t e, uint16_t length,
+                  const uint8_t* data) override;
+  Result Read2404(Handle, uint8_t* a, uint8_t* b, uint8_t* c) override;
+  Result Set2405(Handle, uint8_t value) override;
+
+  // commands_20xx.cpp
+  Result RunCmd2000(Handle, uint8_t value) override;
+  Result AccessByte2001(Handle, uint8_t mode, uint8_t* value) override;
+  Result AccessText2002(Handle, uint8_t mode, char* text) override;
+  Result AccessData2003(Handle, uint8_t mode, uint8_t* length, uint8_t* data) override;
+  Result AccessText2004(Handle, uint8_t mode, char* text) override;
+  Result AccessData2005(Handle, uint8_t mode, uint8_t value, int length, uint8_t* data) override;
+  Result RunCmd2006(Handle) override;
+  Result SendCmd2007(Handle, uint8_t length, const uint8_t* data) override;
+  Result AccessByte2008(Handle, uint8_t mode, uint8_t* value) override;
+  Result ExchangeCmd2009(Handle, int length, const uint8_t* data, int* out_length,
+                         uint8_t* out) override;
+  Result ReadText200A(Handle, uint8_t index, char* out) override;
+  Result WriteText200A(Handle, uint8_t index, const char* text) override;
+  Result GetCmd200B(Handle, uint8_t* first, uint16_t* second) override;
+  Result ReadCmd200C(Handle, int* out_length, uint8_t* out) override;
+  Result ExchangeCmd200D(Handle, int length, const uint8_t* data, int* out_length,
+                         uint8_t* out) override;
+
+  // commands_26xx_28xx.cpp
+  Result RunCmd2600(Handle, uint8_t value) override;
+  Result SendStrings2601(Handle, uint8_t value, const char* text1, const char* text2) override;
+  Result RunCmd2602(Handle) override;
+  Result GetCmd2603(Handle, uint8_t* out) override;
+  Result SendCmd2604(Handle, uint8_t value, const uint8_t* data, int length) override;
+  Result ReadCmd2605(Handle, uint8_t a, uint8_t b, uint8_t c, uint8_t* out,
+                     uint32_t* out_length) override;
+  Result SendStrings2610(Handle, uint8_t value, const char* text1, const char* text2) override;
+  Result ReadCmd261F(Handle, uint8_t value, uint8_t* out, uint32_t* out_length) override;
+  Result SendCmd2620(Handle, uint8_t a, uint8_t b, const uint8_t* data, uint32_t length) override;
+  Result SendStrings2621(Handle, uint8_t a, uint8_t b, uint8_t c, uint8_t d, uint8_t e,
+                         uint32_t value, const char* text1, uint16_t number, const char* text2,
+                         const char* text3, const char* text4) override;
+  Result RunCmd2622(Handle, uint8_t a, uint8_t b) override;
+  Result RunCmd2623(Handle, uint8_t a, uint8_t b) override;
+  Result SendCmd2625(Handle, uint8_t value, const uint8_t* data, uint32_t length) override;
+  Result ReadCmd2626(Handle, uint8_t a, uint8_t* b, uint8_t* out, uint32_t* out_length) override;
+  Result SendCmd2700(Handle, const uint8_t* data, int length) override;
+  Result WaitTextCmd2701(Handle, uint16_t wait_ms, char* out) override;
+  Result RunCmd2702Op00(Handle, uint8_t value) override;
+  Result ReadCmd2702Op01(Handle, uint32_t* out_length, uint8_t* out) override;
+  Result RunCmd2702Op02(Handle) override;
+  Result SetCmd2703(Handle, uint8_t value) override;
+  Result WaitDataCmd2800(Handle, int wait_ms, uint8_t* out, uint32_t* out_length) override;
+
+  // commands_29xx_30xx.cpp
+  Result ReadText2900(Handle, uint16_t index, char* out) override;
+  Result SetCmd2901(Handle, uint16_t a, uint8_t b) override;
+  Result SetCmd2902(Handle, uint16_t a, uint8_t b) override;
+  Result RunCmd2903(Handle, uint8_t value) override;
+  Result RunCmd2904(Handle, uint8_t a, uint8_t b) override;
+  Result GetFourWords2A00(Handle, uint16_t* a, uint16_t* b, uint16_t* c, uint16_t* d) override;
+  Result ExchangeCmd2B00(Handle, uint16_t wait, uint8_t* a, uint8_t* b, int length,
+                         const uint8_t* data, int* out_length, uint8_t* out) override;
+  Result SetCmd3002(Handle, uint8_t a, uint8_t b, uint32_t c, uint32_t d) override;
+  Result GetByte3010(Handle, uint8_t* out) override;
+  Result SetByte3011(Handle, uint8_t value) override;
+
+  // commands_b0xx.cpp
+  Result ReadStatusB000(Handle) override;
+  Result ReadNumberB001(Handle, char* out) override;
+  Result WriteNumberB002(Handle, const char* number, const char* hex) override;
+  Result WriteNumberB003(Handle, const char* number) override;
+  Result WritePairB004(Handle, const uint8_t* first, const uint8_t* second) override;
+  Result WriteDataB005(Handle, uint8_t length, const uint8_t* data) override;
+  Result ReadDataB005(Handle, uint8_t length, char* out) override;
+  Result WriteDataB006(Handle, uint8_t length, const uint8_t* data) override;
+  Result ReadDataB006(Handle, uint8_t length, char* out) override;
+  Result SetValueB007(Handle, uint8_t value) override;
+  Result GetValueB007(Handle, uint8_t* out) override;
+  Result WriteDataB008(Handle, const uint8_t* data) override;
+  Result ReadDataB008(Handle, uint8_t* out) override;
+  Result WriteDataB009(Handle, uint8_t length, const uint8_t* data) override;
+  Result ReadDataB009(Handle, uint8_t length, char* out) override;
+  Result RunCmdB010(Handle) override;
+  Result ReadTextB011(Handle, uint8_t length, char* out) override;
+  Result ReadRecordB012(Handle, uint8_t mode, uint8_t value, uint8_t* first,
+                        uint8_t* record) override;
+
+  // commands_d0xx.cpp
+  Result TransceiveD001(Handle, uint8_t wait_s, const uint8_t* data, int length, uint8_t* out,
+                        int* out_length) override;
+  Result RunD001Op01(Handle, uint8_t* out, uint8_t a, uint8_t b, uint8_t c, uint8_t d,
+                     const uint8_t* data, int length) override;
+  Result RunD001Op02(Handle, int value) override;
+  Result RunD001Op04(Handle) override;
+  Result RunD001Op05(Handle, uint8_t flag, uint8_t a, uint8_t b, uint8_t c) override;
+  Result RunD001Op07(Handle, int16_t a, uint8_t b) override;
+  Result WaitD001Op09(Handle, int wait_ms, uint8_t* out) override;
+  Result ReadD001Op0B(Handle, int length, uint8_t* out) override;
+  Result ExchangeD001Op0A(Handle, uint8_t a, uint8_t b, const uint8_t* data, int length,
+                          uint8_t* out, int* out_length) override;
+  Result ExchangeD001Op0C(Handle, uint8_t a, uint8_t b, const uint8_t* data, int length,
+                          uint8_t* out, int* out_length) override;
+  Result ExchangeD001Op0D(Handle, uint8_t a, uint8_t b, const uint8_t* data, int length,
+                          uint8_t* out, int* out_length) override;
+  Result ExchangeD001Op0E(Handle, uint8_t a, uint8_t b, const uint8_t* data, int length,
+                          uint8_t* out, int* out_length) override;
+  Result ExchangeD001Op0F(Handle, uint8_t a, uint8_t b, const uint8_t* data, int length,
+                          uint8_t* out, int* out_length) override;
+  Result ExchangeD001Op11(Handle, uint8_t a, uint8_t b, const uint8_t* data, int length,
+                          uint8_t* out, int* out_length) override;
+  Result ReadBlockD010(Handle, uint8_t* out, int* out_length) override;
+  Result WriteBlockD010(Handle, const uint8_t* data, int length) override;
+  Result ExchangeShortD011(Handle, uint8_t length, const uint8_t* data, uint8_t* out_length,
+                           uint8_t* out) override;
+  Result ExchangeD011(Handle, int length, const uint8_t* data, int* out_length,
+                      uint8_t* out) override;
+  Result ExchangeShortD012(Handle, uint8_t length, const uint8_t* data, uint8_t* out_length,
+                           uint8_t* out, uint8_t wait) override;
+  Result ExchangeD012(Handle, int length, const uint8_t* data, int* out_length, uint8_t* out,
+                      uint8_t wait) override;
+
+  // reader_settings.cpp
+  Result RunCmd0F01(Handle) override;
+  Result WriteText0F11(Handle, const char* text) override;
+  Result ReadText0F12(Handle, char* out) override;
+  Result ReadText0F13(Handle, char* out) override;
+  Result RunCmd0F18(Handle) override;
+  Result SetByte0F26(Handle, uint8_t value) override;
+  Result GetByte0F27(Handle, uint8_t* out) override;
+  Result GetByte0F28(Handle, uint8_t* out) override;
+  Result GetByte0F29(Handle, uint8_t* out) override;
+  Result SetVerifyByte0F31(Handle, uint8_t value) override;
+  Result GetByte0F32(Handle, uint8_t* out) override;
+  Result SetByte0F33(Handle, uint8_t value) override;
+  Result GetByte0F34(Handle, uint8_t* out) override;
+  Result ReadHex0F40(Handle, char* hex) override;
+  Result ExchangeCmd0F41(Handle, uint8_t value, const uint8_t* data, int length, uint8_t* out,
+                         int* out_length) override;
+  Result ExchangeCmd0F42(Handle, uint8_t a, uint8_t b, const uint8_t* data, int length,
+                         uint8_t* out, int* out_length) override;
 
  private:
   Request Command(uint16_t word, size_t room = kDefaultRoom) {
@@ -221,7 +480,12 @@ class R70Device final : public CommonDevice {
 
   // To come: helpers and state of keypad, stripe, display, PIN pad and modules.
 
-  // To come: helpers and state of the remaining commands.
+  // commands_d0xx.cpp
+  Request CommandD001();
+  Result ExchangeD001(uint8_t operation, uint8_t a, uint8_t b, Data data, Sink out,
+                      Count out_length);
+  Reply RunD011(Data data);
+  Reply RunD012(Data data, uint8_t wait);
 
   R70Channel channel_;
   uint8_t seat_ = 0;  // the contact seat that seat-addressed commands go to
