@@ -46,6 +46,21 @@ inline constexpr int kCardWaitUnitMs = 250;
 inline constexpr int kReadHolder = 1;  // text, photo and fingerprint
 inline constexpr int kReadAppendedAddress = 2;
 
+// The encodings of a decoded text.
+inline constexpr int kFormGb18030 = 0;
+inline constexpr int kFormUcs2 = 1;
+inline constexpr int kFormUtf8 = 2;
+
+// Where LookupIdCardCode looks.
+inline constexpr uint32_t kGenderTable = 0;
+inline constexpr uint32_t kNationTable = 1;
+inline constexpr uint32_t kCountryTable = 2;
+
+// How DecodeWltPhoto delivers.
+inline constexpr int kPhotoAsFile = 0;
+inline constexpr int kPhotoAsBytes = 1;
+inline constexpr int kPhotoAsBase64 = 2;
+
 inline constexpr size_t kTextRoom = 260;
 inline constexpr size_t kPhotoRoom = 1028;
 inline constexpr size_t kFingerprintRoom = 1028;
@@ -788,17 +803,71 @@ class ReaderDevice {
 
   // To come: PinPadTransceive to PinPadSend0B02.
 
-  // To come: ReadIdCardAuto to GetIdCardPhotoLength.
+  // ---- Whole identity cards and the card record ----
 
-  // To come: SaveIdCardPhotoBmp to GetIdCardPhotoBmp.
+  // r70: RunCmd0426, which leaves the record as it was. Only on firmware that does not know that
+  // command, ReadIdCardToRecord, with the result 0 or -1.
+  virtual Result ReadIdCardAuto(Handle) { return kUnsupported; }
+  // r70.
+  virtual Result RunCmd0421(Handle) { return kUnsupported; }
+  virtual Result RunCmd0426(Handle) { return kUnsupported; }
+  // r70: a card's data as the reader gives it: 3 bytes, the 16-bit lengths of the text and of the
+  // photo, then those two. Room: 10235.
+  virtual Result ReadIdCardRaw(Handle, uint8_t* out) { return kUnsupported; }
+  // r70: replaces the record with a card's texts and photo, and no fingerprint. Returns `handle`;
+  // or -1, also for a refusal, and then the record still holds the card that was read before.
+  virtual int ReadIdCardToRecord(Handle handle) { return kUnsupported; }
+  // r70: ReadIdCardToRecord, then the fingerprint block. When only that second step fails, the
+  // result is -1 and the record holds the new card without a fingerprint.
+  virtual int ReadIdCardWithFingerprint(Handle handle) { return kUnsupported; }
 
-  // To come: GetIdCardFingerprint to GetIdCardFingerprintLength.
+  // r70: the fields of the record, empty before the first read; texts are GB18030. A Get points
+  // into the device, where the next read overwrites it. On k5 it gives null, or the length 0.
+  //
+  // The name. Room: 64.
+  virtual const char* GetIdCardName(Handle) { return nullptr; }
+  virtual Result CopyIdCardName(Handle, char* out) { return kUnsupported; }
+  // The gender, as a name. Room: 32.
+  virtual const char* GetIdCardGender(Handle) { return nullptr; }
+  virtual Result CopyIdCardGender(Handle, char* out) { return kUnsupported; }
+  // The nation, as a name. Room: 32.
+  virtual const char* GetIdCardNation(Handle) { return nullptr; }
+  virtual Result CopyIdCardNation(Handle, char* out) { return kUnsupported; }
+  // The date of birth, YYYYMMDD. Room: 32.
+  virtual const char* GetIdCardBirthDate(Handle) { return nullptr; }
+  virtual Result CopyIdCardBirthDate(Handle, char* out) { return kUnsupported; }
+  // The address. Room: 128.
+  virtual const char* GetIdCardAddress(Handle) { return nullptr; }
+  virtual Result CopyIdCardAddress(Handle, char* out) { return kUnsupported; }
+  // The identity number. Room: 64.
+  virtual const char* GetIdCardNumber(Handle) { return nullptr; }
+  virtual Result CopyIdCardNumber(Handle, char* out) { return kUnsupported; }
+  // The issuing authority. Room: 64.
+  virtual const char* GetIdCardAuthority(Handle) { return nullptr; }
+  virtual Result CopyIdCardAuthority(Handle, char* out) { return kUnsupported; }
+  // The start and the end of validity, with nothing between them. Room: 64.
+  virtual const char* GetIdCardValidity(Handle) { return nullptr; }
+  virtual Result CopyIdCardValidity(Handle, char* out) { return kUnsupported; }
+  // The photo in WLT form. Room: 4096.
+  virtual const uint8_t* GetIdCardPhoto(Handle) { return nullptr; }
+  virtual Result CopyIdCardPhoto(Handle, uint8_t* out) { return kUnsupported; }
+  virtual int GetIdCardPhotoLength(Handle) { return 0; }
+
+  // r70: DecodeWltPhoto of the record's photo, as kPhotoAsFile and as kPhotoAsBytes. Room: `*size`.
+  virtual Result SaveIdCardPhotoBmp(Handle, const char* path) { return kUnsupported; }
+  virtual Result GetIdCardPhotoBmp(Handle, uint8_t* out, int* size) { return kUnsupported; }
+
+  // r70: the record's fingerprint block, with the head that the reader gave it. Room: 4096.
+  virtual const uint8_t* GetIdCardFingerprint(Handle) { return nullptr; }
+  virtual Result CopyIdCardFingerprint(Handle, uint8_t* out) { return kUnsupported; }
+  virtual int GetIdCardFingerprintLength(Handle) { return 0; }
 
   virtual Result Reserved468(Handle, int) { return kUnsupported; }
   virtual Result Reserved469(Handle, int, int) { return kUnsupported; }
   virtual void Reserved470(Handle) {}
 
-  // To come: ReadIdCardUid.
+  // The UID of an identity card. Room: 8.
+  virtual Result ReadIdCardUid(Handle, uint8_t* out) { return kUnsupported; }
 
   // To come: ShowDisplayText0803.
 
@@ -875,7 +944,9 @@ class ReaderDevice {
   virtual Result GetRecord0448(Handle, Record0448* out) { return kUnsupported; }
   virtual Result RunCmd0449(Handle, uint8_t a, uint8_t b) { return kUnsupported; }
 
-  // To come: ReadIdCardUidAlt to ReadIdCardUidHex.
+  // See ReadIdCardUid. Rooms: 8 and 17.
+  virtual Result ReadIdCardUidAlt(Handle, uint8_t* out) { return kUnsupported; }
+  virtual Result ReadIdCardUidHex(Handle, char* hex) { return kUnsupported; }
 
   // To come: ExchangeCmd2202 to ExchangeCmd2203.
 
@@ -1096,7 +1167,55 @@ class ReaderDevice {
     return kUnsupported;
   }
 
-  // To come: DecodeIdCardText to LookupIdCardCode.
+  // ---- Decoding identity cards; nothing is sent to the reader ----
+
+  // These three cut a card's text block, of `length` 256 or more, into its fields, without the
+  // spaces at their ends. Codes stay codes. `form`: kFormGb18030, kFormUcs2 or kFormUtf8, in which
+  // a field of n characters needs the Room 4n + 1, 2n + 2 or 3n + 1.
+  //
+  // A resident's card. Characters: 15, 1, 2, 8, 35, 18, 15, 8, 8, 18.
+  virtual Result DecodeIdCardText(Handle, int form, int length, const uint16_t* block, void* name,
+                                  void* gender, void* nation, void* birth_date, void* address,
+                                  void* id_number, void* authority, void* valid_from,
+                                  void* valid_to, void* rest) {
+    return kUnsupported;
+  }
+  // A foreigner's permanent-residence card. Characters: 60, 1, 15, 3, 15, 8, 8, 8, 2, 4, 1, 3.
+  virtual Result DecodeForeignerCardText(Handle, int form, int length, const uint16_t* block,
+                                         void* english_name, void* gender, void* card_number,
+                                         void* country, void* chinese_name, void* valid_from,
+                                         void* valid_to, void* birth_date, void* version,
+                                         void* authority, void* card_type, void* rest) {
+    return kUnsupported;
+  }
+  // A card with a pass number. Characters: 15, 1, 2, 8, 35, 18, 15, 8, 8, 9, 2, 3, 1, 3.
+  virtual Result DecodeIdCardTextExtended(Handle, int form, int length, const uint16_t* block,
+                                          void* name, void* gender, void* nation, void* birth_date,
+                                          void* address, void* id_number, void* authority,
+                                          void* valid_from, void* valid_to, void* pass_number,
+                                          void* issue_count, void* reserved, void* card_type,
+                                          void* rest) {
+    return kUnsupported;
+  }
+  // Turns a WLT photo into a bitmap with the photo library, wltrs_getbmp.dll or else WltRS.dll in
+  // log_folder. A `length` below 0 counts as 0. `type`:
+  //  - kPhotoAsFile: `buffer` is the bitmap's path; a file there is replaced only on success.
+  //  - kPhotoAsBytes, kPhotoAsBase64: `buffer` takes the bitmap, or its base64 text and a
+  //    terminator. Room: `*size`, which then becomes the length, less any terminator.
+  // For the time of the call two files lie in the folder before the path's last backslash, or else
+  // in the current directory; 10000 names are tried for them. -1: too little room, or a path above
+  // 511 bytes, theirs included. -2: no photo library. -3: a file failed. -4: the photo was refused.
+  virtual Result DecodeWltPhoto(Handle, int type, int length, const uint8_t* wlt, int* size,
+                                char* buffer) {
+    return kUnsupported;
+  }
+  // The name behind a code. `request` is kGenderTable, kNationTable or kCountryTable plus 16 times
+  // a form, which is that of `code` too; higher bits are ignored. An unknown code gives 女 as a
+  // gender, otherwise 无. Room, by form: 3, 4, 4 for a gender; 19, 20, 28 for a nation; 25, 26, 37
+  // for a country.
+  virtual Result LookupIdCardCode(Handle, uint32_t request, const void* code, void* name) {
+    return kUnsupported;
+  }
 
   // r70: 1, 2, 3 or 4 when the contact seat's status is 0x0302, 0x0301, 0x1004 or 0x1003, and 0 for
   // any other. k5: always 0.

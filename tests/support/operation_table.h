@@ -45,6 +45,7 @@ class Output {
   operator T*() {
     return static_cast<T*>(Open(sizeof(T), std::is_same_v<T, char>));
   }
+  operator void*() { return Open(1, false); }
 
   // For a parameter that is read as well as written.
   Output& Holding(const Expected& value);

@@ -161,7 +161,26 @@ class CommonDevice : public ReaderDevice {
   Result ExchangeCardApduHex(Handle, int length, const char* hex, int* out_length, char* out_hex,
                              uint8_t units) final;
 
-  // To come: operations of the identity card.
+  // identity_card.cpp
+  Result ReadIdCardUidAlt(Handle, uint8_t* out) final;
+  Result ReadIdCardUidHex(Handle, char* hex) final;
+  Result DecodeIdCardText(Handle, int form, int length, const uint16_t* block, void* name,
+                          void* gender, void* nation, void* birth_date, void* address,
+                          void* id_number, void* authority, void* valid_from, void* valid_to,
+                          void* rest) final;
+  Result DecodeForeignerCardText(Handle, int form, int length, const uint16_t* block,
+                                 void* english_name, void* gender, void* card_number, void* country,
+                                 void* chinese_name, void* valid_from, void* valid_to,
+                                 void* birth_date, void* version, void* authority, void* card_type,
+                                 void* rest) final;
+  Result DecodeIdCardTextExtended(Handle, int form, int length, const uint16_t* block, void* name,
+                                  void* gender, void* nation, void* birth_date, void* address,
+                                  void* id_number, void* authority, void* valid_from,
+                                  void* valid_to, void* pass_number, void* issue_count,
+                                  void* reserved, void* card_type, void* rest) final;
+  Result DecodeWltPhoto(Handle, int type, int length, const uint8_t* wlt, int* size,
+                        char* buffer) final;
+  Result LookupIdCardCode(Handle, uint32_t request, const void* code, void* name) final;
 
   // To come: operations of keypad, stripe, display, PIN pad and modules.
 
@@ -239,7 +258,9 @@ class CommonDevice : public ReaderDevice {
   // Requests any Type B card. The reply holds its ATQB.
   virtual Reply ReadAtqb() = 0;
 
-  // To come: protected helpers and state of the identity card.
+  // identity_card.cpp
+  static constexpr size_t kIdCardUidSize = 8;
+  static Result SavePhoto(ByteView wlt, const char* path);
 
   // To come: protected helpers and state of keypad, stripe, display, PIN pad and modules.
 
@@ -265,8 +286,6 @@ class CommonDevice : public ReaderDevice {
   Result FindValue16(Count value, Count address);
 
   // To come: helpers and state of Type A memory cards and vicinity cards.
-
-  // To come: helpers and state of the identity card.
 
   // To come: helpers and state of keypad, stripe, display, PIN pad and modules.
 

@@ -241,8 +241,6 @@ class K5Device final : public CommonDevice {
   Reply RunBlockExchange(Data apdu, uint8_t units, size_t frame_size);
   Reply RunBlockExchangeLong(Data apdu, uint8_t units, size_t frame_size);
 
-  // To come: helpers and state of the identity card.
-
   // To come: helpers and state of keypad, stripe, display, PIN pad and modules.
 
   K5lFrame long_frame_;

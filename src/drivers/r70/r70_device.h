@@ -4,6 +4,7 @@
 
 #include "drivers/common/common_device.h"
 #include "drivers/r70/r70_channel.h"
+#include "idcard/decode/card_record.h"
 
 namespace sdtapi {
 
@@ -149,7 +150,40 @@ class R70Device final : public CommonDevice {
   Result ReadRecord0443Kind12(Handle, uint8_t* length1, uint8_t* data1, uint8_t* length2,
                               uint8_t* data2) override;
 
-  // To come: operations of the identity card.
+  // identity_card.cpp
+  Result ReadIdCardAuto(Handle) override;
+  Result RunCmd0421(Handle) override;
+  Result RunCmd0426(Handle) override;
+  Result ReadIdCardRaw(Handle, uint8_t* out) override;
+  int ReadIdCardToRecord(Handle) override;
+  int ReadIdCardWithFingerprint(Handle) override;
+  const char* GetIdCardName(Handle) override;
+  Result CopyIdCardName(Handle, char* out) override;
+  const char* GetIdCardGender(Handle) override;
+  Result CopyIdCardGender(Handle, char* out) override;
+  const char* GetIdCardNation(Handle) override;
+  Result CopyIdCardNation(Handle, char* out) override;
+  const char* GetIdCardBirthDate(Handle) override;
+  Result CopyIdCardBirthDate(Handle, char* out) override;
+  const char* GetIdCardAddress(Handle) override;
+  Result CopyIdCardAddress(Handle, char* out) override;
+  const char* GetIdCardNumber(Handle) override;
+  Result CopyIdCardNumber(Handle, char* out) override;
+  const char* GetIdCardAuthority(Handle) override;
+  Result CopyIdCardAuthority(Handle, char* out) override;
+  const char* GetIdCardValidity(Handle) override;
+  Result CopyIdCardValidity(Handle, char* out) override;
+  const uint8_t* GetIdCardPhoto(Handle) override;
+  Result CopyIdCardPhoto(Handle, uint8_t* out) override;
+  int GetIdCardPhotoLength(Handle) override;
+  const uint8_t* GetIdCardFingerprint(Handle) override;
+  Result CopyIdCardFingerprint(Handle, uint8_t* out) override;
+  int GetIdCardFingerprintLength(Handle) override;
+  Result SaveIdCardPhotoBmp(Handle, const char* path) override;
+  Result GetIdCardPhotoBmp(Handle, uint8_t* out, int* size) override;
+  Result ReadIdCardUid(Handle, uint8_t* out) override;
+  // Stores `parts` of a reader's card data in the record: see IdCardRecord::Store.
+  bool DecodeIdCardReply(int parts, const uint8_t* data, int length);
 
   // To come: operations of keypad, stripe, display, PIN pad and modules.
 
@@ -476,7 +510,9 @@ class R70Device final : public CommonDevice {
   Request CardFrameCommand(Data frame, uint8_t units);
   Result RunCardApdu(Data apdu, Count out_length, uint8_t* out, uint8_t units);
 
-  // To come: helpers and state of the identity card.
+  // identity_card.cpp
+  bool ReadIntoRecord(const Request& request, int parts);
+  IdCardRecord card_record_;
 
   // To come: helpers and state of keypad, stripe, display, PIN pad and modules.
 
