@@ -39,6 +39,28 @@ TEST(IdentityCard, R70Commands) {
   });
 }
 
+Row up_to_attrib(Row call) {
+  return call.Sends("4E 0A00").Within(5100).Sends("41 00").Gets("0400").Sends("87 42")
+      .SendsOnly("86 03 03 050000").Receives().Within(5750).Gets("0C 50*12")
+      .SendsOnly("86 05 09 1D 00000000 00 08 01 08").Receives().Within(6250).Gets("01 08");
+}
+
+Row up_to_uid(Row call) {
+  return up_to_attrib(std::move(call)).SendsOnly("86 07 05 0036000008").Receives().Within(6750);
+}
+
+TEST(IdentityCard, K5AsksTheCardForItsUid) {
+  check_rows(kK5, {
+      up_to_uid(CALL(ReadIdCardUid(0, out[0]))).Gets("0A" + ramp(8) + "9000").NoLess().Gives(ramp(8)),
+      up_to_uid(CALL(ReadIdCardUidAlt(0, out[0]))).Gets("09" + ramp(8) + "90").Gives(ramp(8)),
+      up_to_uid(CALL(ReadIdCardUidHex(0, out[0]))).Gets("0A AB*8 0000").Gives("ABABABABABABABAB"),
+      up_to_uid(CALL(ReadIdCardUid(0, out[0]))).Gets("09 AB*8 6A").Returns(kFailed),
+      up_to_uid(CALL(ReadIdCardUid(0, out[0]))).Gets("08 AB*8 90").Returns(kFailed),
+      up_to_attrib(CALL(ReadIdCardUid(0, out[0]))).Status(1).Returns(kRefused),
+      CALL(ReadIdCardUid(0, out[0])).Sends("4E 0A00").Within(5100).Status(1).Returns(kRefused),
+  });
+}
+
 TEST(IdentityCard, AutoFallsBackOnlyWhenTheFirmwareLacksItsCommand) {
   check_sequence(kR70, {
       CALL(ReadIdCardAuto(80)).Sends("0426"),

@@ -145,7 +145,8 @@ class K5Device final : public CommonDevice {
   Result ExchangeCardApdu(Handle, int length, const uint8_t* apdu, int* out_length, uint8_t* out,
                           uint8_t units) override;
 
-  // To come: operations of the identity card.
+  // identity_card.cpp
+  Result ReadIdCardUid(Handle, uint8_t* out) override;
 
   // To come: operations of keypad, stripe, display, PIN pad and modules.
 
