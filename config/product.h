@@ -97,6 +97,10 @@ inline constexpr std::array<std::array<uint8_t, 6>, 16> kK5SectorValues{{
     {0xF1, 0xF2, 0xF3, 0xF4, 0xF5, 0xF6},
 }};
 
+// ---- What CheckTwoZoneCard leaves in the card on a k5 reader ----
+
+inline constexpr std::array<uint8_t, 2> kTwoZoneMarker{'Q', 'X'};
+
 // ---- The two lines of ShowWelcomeScreen on an r70 reader, in GB18030 ----
 
 inline constexpr const char* kWelcomeWebAddress = "www.example.com";

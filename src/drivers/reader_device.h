@@ -289,7 +289,7 @@ class ReaderDevice {
     return kUnsupported;
   }
   // The same in the card's protocol, which for a k5 reader the host runs. There a T=1 card takes
-  // up to 251 bytes and must finish within kMostT1Blocks; when a chained answer breaks off, its
+  // up to 250 bytes and must finish within kMostT1Blocks; when a chained answer breaks off, its
   // first blocks stay in `out`; an S-block that does not ask for time is handed out whole.
   // Room: 255.
   virtual Result ExchangeIccApduProtocol(Handle, uint8_t length, const uint8_t* apdu,
@@ -543,11 +543,143 @@ class ReaderDevice {
   // r70: SetBaud by the reader's own code, from 0 (115200) to 7 (1200).
   virtual Result SetBaudCode(Handle, uint8_t code) { return kUnsupported; }
 
-  // To come: ReadCard256 to CheckEeprom8K.
+  // ---- Contact memory cards: 256 bytes, with a code of 3 bytes ----
 
-  // To come: CheckIccProtocol.
+  // Room: `length`.
+  virtual Result ReadCard256(Handle, int16_t address, int16_t length, uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result ReadCard256Hex(Handle, int16_t address, int16_t length, char* hex) {
+    return kUnsupported;
+  }
+  virtual Result WriteCard256(Handle, int16_t address, int16_t length, const uint8_t* data) {
+    return kUnsupported;
+  }
+  virtual Result WriteCard256Hex(Handle, int16_t address, int16_t length, const char* hex) {
+    return kUnsupported;
+  }
+  // Presents the code, then changes byte 255 and puts it back; -1 when the change did not hold.
+  virtual Result VerifyCode256(Handle, const uint8_t* code) { return kUnsupported; }
+  virtual Result VerifyCode256Hex(Handle, const char* hex) { return kUnsupported; }
+  // Room: 3.
+  virtual Result ReadCode256(Handle, uint8_t* code) { return kUnsupported; }
+  virtual Result ReadCode256Hex(Handle, char* hex) { return kUnsupported; }
+  // The attempts that are left, 0 to 3.
+  virtual Result ReadErrorCount256(Handle) { return kUnsupported; }
+  virtual Result ChangeCode256(Handle, const uint8_t* code) { return kUnsupported; }
+  virtual Result ChangeCode256Hex(Handle, const char* hex) { return kUnsupported; }
+  // r70: the protection area of 32 bytes. Room: `length`.
+  virtual Result ReadProtect256Alt(Handle, int16_t offset, int16_t length, uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result ReadProtect256HexAlt(Handle, int16_t offset, int16_t length, char* hex) {
+    return kUnsupported;
+  }
+  virtual Result ReadProtect256(Handle, int16_t offset, int16_t length, uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result ReadProtect256Hex(Handle, int16_t offset, int16_t length, char* hex) {
+    return kUnsupported;
+  }
+  virtual Result WriteProtect256(Handle, int16_t offset, int16_t length, const uint8_t* data) {
+    return kUnsupported;
+  }
+  virtual Result WriteProtect256Hex(Handle, int16_t offset, int16_t length, const char* hex) {
+    return kUnsupported;
+  }
 
-  // To come: DetectCardType.
+  // ---- Contact memory cards: serial EEPROMs ----
+
+  // The 2K operations drive cards of up to 2048 bytes, the 8K ones cards of 8192 bytes. On k5 both
+  // writes take addresses up to 8191.
+  virtual Result WriteEeprom2K(Handle, int16_t address, int16_t length, const uint8_t* data) {
+    return kUnsupported;
+  }
+  virtual Result WriteEeprom2KHex(Handle, int16_t address, int16_t length, const char* hex) {
+    return kUnsupported;
+  }
+  virtual Result WriteEeprom8K(Handle, int16_t address, int16_t length, const uint8_t* data) {
+    return kUnsupported;
+  }
+  virtual Result WriteEeprom8KHex(Handle, int16_t address, int16_t length, const char* hex) {
+    return kUnsupported;
+  }
+  // Room: `length`.
+  virtual Result ReadEeprom2K(Handle, int16_t address, int16_t length, uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result ReadEeprom2KHex(Handle, int16_t address, int16_t length, char* hex) {
+    return kUnsupported;
+  }
+  virtual Result ReadEeprom8K(Handle, int16_t address, int16_t length, uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result ReadEeprom8KHex(Handle, int16_t address, int16_t length, char* hex) {
+    return kUnsupported;
+  }
+
+  // ---- Contact memory cards: 1024 bytes, with a code of 2 bytes ----
+
+  // Room: `length`.
+  virtual Result ReadCard1K(Handle, int16_t address, int16_t length, uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result ReadCard1KHex(Handle, int16_t address, int16_t length, char* hex) {
+    return kUnsupported;
+  }
+  virtual Result WriteCard1K(Handle, int16_t address, int16_t length, const uint8_t* data) {
+    return kUnsupported;
+  }
+  virtual Result WriteCard1KHex(Handle, int16_t address, int16_t length, const char* hex) {
+    return kUnsupported;
+  }
+  // As VerifyCode256, and then writes 0xFF at address 1021.
+  virtual Result VerifyCode1K(Handle, const uint8_t* code) { return kUnsupported; }
+  virtual Result VerifyCode1KHex(Handle, const char* hex) { return kUnsupported; }
+  // Room: 2.
+  virtual Result ReadCode1K(Handle, uint8_t* code) { return kUnsupported; }
+  virtual Result ReadCode1KHex(Handle, char* hex) { return kUnsupported; }
+  // The attempts that are left, 0 to 8.
+  virtual Result ReadErrorCount1K(Handle) { return kUnsupported; }
+  virtual Result ChangeCode1K(Handle, const uint8_t* code) { return kUnsupported; }
+  virtual Result ChangeCode1KHex(Handle, const char* hex) { return kUnsupported; }
+  // r70: the same transfers with the protection flag set. The reader answers a read with two
+  // halves, of which the second is handed out. Room: `length`.
+  virtual Result ReadCard1KWithProtect(Handle, int16_t address, int16_t length, uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result ReadCard1KWithProtectHex(Handle, int16_t address, int16_t length, char* hex) {
+    return kUnsupported;
+  }
+  virtual Result WriteCard1KWithProtect(Handle, int16_t address, int16_t length,
+                                        const uint8_t* data) {
+    return kUnsupported;
+  }
+  virtual Result WriteCard1KWithProtectHex(Handle, int16_t address, int16_t length,
+                                           const char* hex) {
+    return kUnsupported;
+  }
+
+  // ---- Contact cards: telling them apart ----
+
+  // 0 when the card identifies itself as of that kind, -1 when as of another.
+  virtual Result CheckCard256(Handle) { return kUnsupported; }
+  virtual Result CheckCard1K(Handle) { return kUnsupported; }
+  // 0 for an EEPROM of that size, else -1. They write test bytes and put the old ones back.
+  virtual Result CheckEeprom128(Handle) { return kUnsupported; }
+  virtual Result CheckEeprom256(Handle) { return kUnsupported; }
+  virtual Result CheckEeprom512(Handle) { return kUnsupported; }
+  virtual Result CheckEeprom1K(Handle) { return kUnsupported; }
+  virtual Result CheckEeprom2K(Handle) { return kUnsupported; }
+  virtual Result CheckEeprom8K(Handle) { return kUnsupported; }
+
+  // Resets a CPU card and gives 1 when it declares T=1, else 0. r70: selects kUserCardSeat first.
+  virtual Result CheckIccProtocol(Handle) { return kUnsupported; }
+
+  // Tries the checks above. 8: the 256-byte card; 9: the 1024-byte card; 31: a CPU card with T=1;
+  // 30: any other CPU card; 21 to 26: an EEPROM of 128, 256, 512, 1024, 2048 or 8192 bytes; else
+  // -1.
+  virtual Result DetectCardType(Handle) { return kUnsupported; }
 
   // k5: a record of 9 bytes. Room: 9.
   virtual Result ReadDataFD(Handle, uint8_t* out) { return kUnsupported; }
@@ -753,9 +885,100 @@ class ReaderDevice {
 
   // To come: QueryModuleA231 to ExchangeModuleHex.
 
-  // To come: CheckTwoZoneCard to WriteFlashCardHex.
+  // ---- Two-zone cards ----
 
-  // To come: PowerOffCard1K to PowerOffEeprom.
+  // 0 for a two-zone card. k5: finds out by leaving a marker at addresses 176 and 177.
+  virtual Result CheckTwoZoneCard(Handle) { return kUnsupported; }
+  virtual Result PowerOffTwoZoneCard(Handle) { return kUnsupported; }
+  // Room: `length`.
+  virtual Result ReadTwoZoneCard(Handle, uint8_t address, uint8_t length, uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result ReadTwoZoneCardHex(Handle, uint8_t address, uint8_t length, char* hex) {
+    return kUnsupported;
+  }
+  // k5: erases and rewrites the 16-bit words around the data, which may span up to 250 bytes. A
+  // failure on the way can leave them erased.
+  virtual Result WriteTwoZoneCard(Handle, uint8_t address, uint8_t length, const uint8_t* data) {
+    return kUnsupported;
+  }
+  virtual Result WriteTwoZoneCardHex(Handle, uint8_t address, uint8_t length, const char* hex) {
+    return kUnsupported;
+  }
+  // The codes of type 0, 11 and 12 have 2, 6 and 4 bytes.
+  virtual Result VerifyTwoZoneCardCode(Handle, int type, const uint8_t* code) {
+    return kUnsupported;
+  }
+  virtual Result VerifyTwoZoneCardCodeHex(Handle, int type, const char* hex) {
+    return kUnsupported;
+  }
+  virtual Result ChangeTwoZoneCardCode(Handle, int type, const uint8_t* code) {
+    return kUnsupported;
+  }
+  virtual Result ChangeTwoZoneCardCodeHex(Handle, int type, const char* hex) {
+    return kUnsupported;
+  }
+  // The attempts that are left, 0 to 16. Only type 0 has a counter.
+  virtual Result ReadTwoZoneCardErrorCount(Handle, int type) { return kUnsupported; }
+  virtual Result ResetTwoZoneCard(Handle) { return kUnsupported; }
+
+  // ---- Four-zone cards (r70) ----
+
+  virtual Result CheckFourZoneCard(Handle) { return kUnsupported; }
+  virtual Result PowerOffFourZoneCard(Handle) { return kUnsupported; }
+  // The card has 2048 addresses. Room: `length`.
+  virtual Result ReadFourZoneCard(Handle, uint32_t address, uint32_t length, uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result ReadFourZoneCardHex(Handle, uint32_t address, uint32_t length, char* hex) {
+    return kUnsupported;
+  }
+  virtual Result WriteFourZoneCard(Handle, uint32_t address, uint32_t length, const uint8_t* data) {
+    return kUnsupported;
+  }
+  virtual Result WriteFourZoneCardHex(Handle, uint32_t address, uint32_t length, const char* hex) {
+    return kUnsupported;
+  }
+  // The codes, of type 0 to 4 and 11 to 14, have 2 bytes.
+  virtual Result VerifyFourZoneCardCode(Handle, int type, const uint8_t* code) {
+    return kUnsupported;
+  }
+  virtual Result VerifyFourZoneCardCodeHex(Handle, int type, const char* hex) {
+    return kUnsupported;
+  }
+  virtual Result ChangeFourZoneCardCode(Handle, int type, const uint8_t* code) {
+    return kUnsupported;
+  }
+  virtual Result ChangeFourZoneCardCodeHex(Handle, int type, const char* hex) {
+    return kUnsupported;
+  }
+  // The attempts that are left, 0 to 8. Types 2 to 4 have no counter.
+  virtual Result ReadFourZoneCardErrorCount(Handle, int type) { return kUnsupported; }
+  virtual Result ResetFourZoneCard(Handle) { return kUnsupported; }
+
+  // ---- Flash cards (r70) ----
+
+  virtual Result CheckFlashCard(Handle) { return kUnsupported; }
+  virtual Result PowerOffFlashCard(Handle) { return kUnsupported; }
+  // The card has 540672 addresses. The hex forms take up to 2048 bytes. Room: `length`.
+  virtual Result ReadFlashCard(Handle, uint32_t address, uint32_t length, uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result ReadFlashCardHex(Handle, uint32_t address, uint32_t length, char* hex) {
+    return kUnsupported;
+  }
+  virtual Result WriteFlashCard(Handle, uint32_t address, uint32_t length, const uint8_t* data) {
+    return kUnsupported;
+  }
+  virtual Result WriteFlashCardHex(Handle, uint32_t address, uint32_t length, const char* hex) {
+    return kUnsupported;
+  }
+
+  // ---- Contact memory cards: power ----
+
+  virtual Result PowerOffCard1K(Handle) { return kUnsupported; }
+  virtual Result PowerOffCard256(Handle) { return kUnsupported; }
+  virtual Result PowerOffEeprom(Handle) { return kUnsupported; }
 
   // ---- Commands 0xB0xx (r70) ----
 
@@ -1429,7 +1652,79 @@ class ReaderDevice {
 
   // To come: ExchangeCmd1A00.
 
-  // To come: CheckEightZoneCard to ReadThreeZoneCard1909.
+  // ---- Eight-zone cards (r70) ----
+
+  virtual Result CheckEightZoneCard(Handle) { return kUnsupported; }
+  virtual Result PowerOffEightZoneCard(Handle) { return kUnsupported; }
+  // Zones 0 to 7 have 256 bytes, zone 8 has 128. Room: `length`.
+  virtual Result ReadEightZoneCard(Handle, uint8_t zone, int32_t offset, int32_t length,
+                                   uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result ReadEightZoneCardHex(Handle, uint8_t zone, int32_t offset, int32_t length,
+                                      char* hex) {
+    return kUnsupported;
+  }
+  virtual Result WriteEightZoneCard(Handle, uint8_t zone, int32_t offset, int32_t length,
+                                    const uint8_t* data) {
+    return kUnsupported;
+  }
+  virtual Result WriteEightZoneCardHex(Handle, uint8_t zone, int32_t offset, int32_t length,
+                                       const char* hex) {
+    return kUnsupported;
+  }
+  // Presents a code of 3 bytes. What `option` means is up to the firmware.
+  virtual Result VerifyEightZoneCardCode(Handle, uint8_t zone, uint8_t option,
+                                         const uint8_t* code) {
+    return kUnsupported;
+  }
+  virtual Result VerifyEightZoneCardCodeHex(Handle, uint8_t zone, uint8_t option, const char* hex) {
+    return kUnsupported;
+  }
+  // Each sends 8 bytes.
+  virtual Result SendEightZoneCardKey1806(Handle, const uint8_t* key) { return kUnsupported; }
+  virtual Result SendEightZoneCardKey1806Hex(Handle, const char* hex) { return kUnsupported; }
+  virtual Result SendEightZoneCardKey1807(Handle, const uint8_t* key) { return kUnsupported; }
+  virtual Result SendEightZoneCardKey1807Hex(Handle, const char* hex) { return kUnsupported; }
+  virtual Result RunEightZoneCard1808(Handle, int) { return kUnsupported; }
+  virtual Result ReadEightZoneCard1809(Handle, uint8_t* value) { return kUnsupported; }
+
+  // ---- Three-zone cards (r70) ----
+
+  virtual Result CheckThreeZoneCard(Handle) { return kUnsupported; }
+  virtual Result PowerOffThreeZoneCard(Handle) { return kUnsupported; }
+  // Zones 0 to 3 have 64 bytes. Room: `length`.
+  virtual Result ReadThreeZoneCard(Handle, uint8_t zone, int32_t offset, int32_t length,
+                                   uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result ReadThreeZoneCardHex(Handle, uint8_t zone, int32_t offset, int32_t length,
+                                      char* hex) {
+    return kUnsupported;
+  }
+  virtual Result WriteThreeZoneCard(Handle, uint8_t zone, int32_t offset, int32_t length,
+                                    const uint8_t* data) {
+    return kUnsupported;
+  }
+  virtual Result WriteThreeZoneCardHex(Handle, uint8_t zone, int32_t offset, int32_t length,
+                                       const char* hex) {
+    return kUnsupported;
+  }
+  // Presents a code of 3 bytes. What `option` means is up to the firmware.
+  virtual Result VerifyThreeZoneCardCode(Handle, uint8_t zone, uint8_t option,
+                                         const uint8_t* code) {
+    return kUnsupported;
+  }
+  virtual Result VerifyThreeZoneCardCodeHex(Handle, uint8_t zone, uint8_t option, const char* hex) {
+    return kUnsupported;
+  }
+  // Each sends 8 bytes.
+  virtual Result SendThreeZoneCardKey1906(Handle, const uint8_t* key) { return kUnsupported; }
+  virtual Result SendThreeZoneCardKey1906Hex(Handle, const char* hex) { return kUnsupported; }
+  virtual Result SendThreeZoneCardKey1907(Handle, const uint8_t* key) { return kUnsupported; }
+  virtual Result SendThreeZoneCardKey1907Hex(Handle, const char* hex) { return kUnsupported; }
+  virtual Result RunThreeZoneCard1908(Handle, int) { return kUnsupported; }
+  virtual Result ReadThreeZoneCard1909(Handle, uint8_t* value) { return kUnsupported; }
 
   // r70: sends `*value` and replaces it with the reader's.
   virtual Result RunCmd042B(Handle, uint8_t mode, uint32_t* value) { return kUnsupported; }

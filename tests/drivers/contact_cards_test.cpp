@@ -172,7 +172,7 @@ TEST(HostT1, EachSeatKeepsItsProtocolAndSequence) {
       .Sends("F8 01 A1").Within(kMinute).Gets("00").Gives(0);
   check_sequence(kK5, {
       reset_t1_card(),
-      CALL(ExchangeIccApduProtocol(0, 252, in("00*252"), out[0], out[1])).Returns(kFailed),
+      CALL(ExchangeIccApduProtocol(0, 251, in("00*251"), out[0], out[1])).Returns(kFailed),
       first_block().Silence().Returns(kFailed),
       CALL(SelectIccSlot(0, 17)).Sends("83 11"),
       plain,

@@ -81,7 +81,66 @@ class CommonDevice : public ReaderDevice {
   Result ExchangeCmd0309Hex(Handle, uint8_t value, int length, const char* hex, int* out_length,
                             char* out_hex) final;
 
-  // To come: operations of contact cards.
+  // contact_memory_cards.cpp
+  Result ReadCard256Hex(Handle, int16_t address, int16_t length, char* hex) final;
+  Result WriteCard256Hex(Handle, int16_t address, int16_t length, const char* hex) final;
+  Result VerifyCode256Hex(Handle, const char* hex) final;
+  Result ReadCode256Hex(Handle, char* hex) final;
+  Result ChangeCode256Hex(Handle, const char* hex) final;
+  Result ReadProtect256Alt(Handle, int16_t offset, int16_t length, uint8_t* out) final;
+  Result ReadProtect256HexAlt(Handle, int16_t offset, int16_t length, char* hex) final;
+  Result ReadProtect256Hex(Handle, int16_t offset, int16_t length, char* hex) final;
+  Result WriteProtect256Hex(Handle, int16_t offset, int16_t length, const char* hex) final;
+  Result WriteEeprom2KHex(Handle, int16_t address, int16_t length, const char* hex) final;
+  Result WriteEeprom8KHex(Handle, int16_t address, int16_t length, const char* hex) final;
+  Result ReadEeprom2KHex(Handle, int16_t address, int16_t length, char* hex) final;
+  Result ReadEeprom8KHex(Handle, int16_t address, int16_t length, char* hex) final;
+  Result ReadCard1KHex(Handle, int16_t address, int16_t length, char* hex) final;
+  Result WriteCard1KHex(Handle, int16_t address, int16_t length, const char* hex) final;
+  Result VerifyCode1KHex(Handle, const char* hex) final;
+  Result ReadCode1KHex(Handle, char* hex) final;
+  Result ChangeCode1KHex(Handle, const char* hex) final;
+  Result ReadCard1KWithProtectHex(Handle, int16_t address, int16_t length, char* hex) final;
+  Result WriteCard1KWithProtectHex(Handle, int16_t address, int16_t length, const char* hex) final;
+  Result CheckCard256(Handle) final;
+  Result CheckCard1K(Handle) final;
+  Result CheckEeprom128(Handle) final;
+  Result CheckEeprom256(Handle) final;
+  Result CheckEeprom512(Handle) final;
+  Result CheckEeprom1K(Handle) final;
+  Result CheckEeprom2K(Handle) final;
+  Result CheckEeprom8K(Handle) final;
+  Result DetectCardType(Handle) final;
+
+  // zone_cards.cpp
+  Result ReadTwoZoneCardHex(Handle, uint8_t address, uint8_t length, char* hex) final;
+  Result WriteTwoZoneCardHex(Handle, uint8_t address, uint8_t length, const char* hex) final;
+  Result VerifyTwoZoneCardCodeHex(Handle, int type, const char* hex) final;
+  Result ChangeTwoZoneCardCode(Handle, int type, const uint8_t* code) final;
+  Result ChangeTwoZoneCardCodeHex(Handle, int type, const char* hex) final;
+  Result ReadTwoZoneCardErrorCount(Handle, int type) final;
+  Result ReadFourZoneCardHex(Handle, uint32_t address, uint32_t length, char* hex) final;
+  Result WriteFourZoneCardHex(Handle, uint32_t address, uint32_t length, const char* hex) final;
+  Result VerifyFourZoneCardCodeHex(Handle, int type, const char* hex) final;
+  Result ChangeFourZoneCardCode(Handle, int type, const uint8_t* code) final;
+  Result ChangeFourZoneCardCodeHex(Handle, int type, const char* hex) final;
+  Result ReadFourZoneCardErrorCount(Handle, int type) final;
+  Result ReadFlashCardHex(Handle, uint32_t address, uint32_t length, char* hex) final;
+  Result WriteFlashCardHex(Handle, uint32_t address, uint32_t length, const char* hex) final;
+  Result ReadEightZoneCardHex(Handle, uint8_t zone, int32_t offset, int32_t length,
+                              char* hex) final;
+  Result WriteEightZoneCardHex(Handle, uint8_t zone, int32_t offset, int32_t length,
+                               const char* hex) final;
+  Result VerifyEightZoneCardCodeHex(Handle, uint8_t zone, uint8_t option, const char* hex) final;
+  Result SendEightZoneCardKey1806Hex(Handle, const char* hex) final;
+  Result SendEightZoneCardKey1807Hex(Handle, const char* hex) final;
+  Result ReadThreeZoneCardHex(Handle, uint8_t zone, int32_t offset, int32_t length,
+                              char* hex) final;
+  Result WriteThreeZoneCardHex(Handle, uint8_t zone, int32_t offset, int32_t length,
+                               const char* hex) final;
+  Result VerifyThreeZoneCardCodeHex(Handle, uint8_t zone, uint8_t option, const char* hex) final;
+  Result SendThreeZoneCardKey1906Hex(Handle, const char* hex) final;
+  Result SendThreeZoneCardKey1907Hex(Handle, const char* hex) final;
 
   // type_a_cards.cpp
   Result FindCard(Handle, uint8_t mode, uint32_t* serial) final;
@@ -234,7 +293,9 @@ class CommonDevice : public ReaderDevice {
 
   // To come: protected helpers and state of the auxiliary serial port.
 
-  // To come: protected helpers and state of contact cards.
+  // contact_memory_cards.cpp. Whether the code just presented has opened the card for writing.
+  Result ConfirmCode256();
+  Result ConfirmCode1K();
 
   // type_a_cards.cpp
   static constexpr uint8_t kUidNotComplete = 0x04;  // in a SAK
@@ -278,7 +339,9 @@ class CommonDevice : public ReaderDevice {
 
   // To come: helpers and state of the auxiliary serial port.
 
-  // To come: helpers and state of contact cards.
+  // contact_memory_cards.cpp. The probe gives the type that DetectCardType reports, or kFailed.
+  Result ProbeEepromCapacity();
+  Result CheckEeprom(Result type);
 
   // type_a_cards.cpp
   Result FindUid(uint8_t mode, size_t levels, Sink out, Count length = {});

@@ -18,9 +18,11 @@ constexpr uint8_t kReceiveSequence = 0x10;
 constexpr uint8_t kTimeRequest = 0xC3;
 constexpr uint8_t kTimeResponse = 0xE3;
 
-// A block travels behind a one-byte length.
+// A command carries 255 bytes of parameters, of which the block's length takes one.
+constexpr size_t kLongestBlock = 254;
+
 Packet t1_block(uint8_t pcb, Data inf = ByteView()) {
-  return Packet(UINT8_MAX).U8(0, pcb).Counted8(inf).XorCheck();
+  return Packet(kLongestBlock).U8(0, pcb).Counted8(inf).XorCheck();
 }
 
 // The R-block that asks for the I-block after this one.

@@ -72,7 +72,35 @@ class K5Device final : public CommonDevice {
   Result GetIccState(Handle) override;
   Result GetIccSlotState(Handle) override;
 
-  // To come: operations of contact cards.
+  // contact_memory_cards.cpp
+  Result ReadCard256(Handle, int16_t address, int16_t length, uint8_t* out) override;
+  Result WriteCard256(Handle, int16_t address, int16_t length, const uint8_t* data) override;
+  Result VerifyCode256(Handle, const uint8_t* code) override;
+  Result ReadCode256(Handle, uint8_t* code) override;
+  Result ReadErrorCount256(Handle) override;
+  Result ChangeCode256(Handle, const uint8_t* code) override;
+  Result WriteEeprom2K(Handle, int16_t address, int16_t length, const uint8_t* data) override;
+  Result WriteEeprom8K(Handle, int16_t address, int16_t length, const uint8_t* data) override;
+  Result ReadEeprom2K(Handle, int16_t address, int16_t length, uint8_t* out) override;
+  Result ReadEeprom8K(Handle, int16_t address, int16_t length, uint8_t* out) override;
+  Result ReadCard1K(Handle, int16_t address, int16_t length, uint8_t* out) override;
+  Result WriteCard1K(Handle, int16_t address, int16_t length, const uint8_t* data) override;
+  Result VerifyCode1K(Handle, const uint8_t* code) override;
+  Result ReadCode1K(Handle, uint8_t* code) override;
+  Result ReadErrorCount1K(Handle) override;
+  Result ChangeCode1K(Handle, const uint8_t* code) override;
+  Result CheckIccProtocol(Handle) override;
+  Result PowerOffCard1K(Handle) override;
+  Result PowerOffCard256(Handle) override;
+  Result PowerOffEeprom(Handle) override;
+
+  // zone_cards.cpp
+  Result CheckTwoZoneCard(Handle) override;
+  Result PowerOffTwoZoneCard(Handle) override;
+  Result ReadTwoZoneCard(Handle, uint8_t address, uint8_t length, uint8_t* out) override;
+  Result WriteTwoZoneCard(Handle, uint8_t address, uint8_t length, const uint8_t* data) override;
+  Result VerifyTwoZoneCardCode(Handle, int type, const uint8_t* code) override;
+  Result ResetTwoZoneCard(Handle) override;
 
   // type_a_cards.cpp
   Result SendCmd52(Handle, uint8_t p1, uint8_t p2) override;
@@ -219,7 +247,11 @@ class K5Device final : public CommonDevice {
   std::array<Seat, 6> seats_;
   size_t seat_index_ = 0;
 
-  // To come: helpers and state of contact cards.
+  // contact_memory_cards.cpp
+  Result WriteEepromPieces(uint8_t command, Number address, Number length, const uint8_t* data);
+
+  // zone_cards.cpp
+  Result WriteTwoZoneBytes(uint8_t address, Data data);
 
   // type_a_cards.cpp. RequestCard tries once more, with the Type A request, when no card answers.
   Result RequestCard(uint8_t first_command, uint8_t mode, uint16_t* tag_type);

@@ -8,6 +8,8 @@
 
 namespace sdtapi {
 
+struct ZonedCard;
+
 // The driver of the r70 series. The operations are grouped by the file that holds them.
 class R70Device final : public CommonDevice {
  public:
@@ -85,7 +87,74 @@ class R70Device final : public CommonDevice {
   Result ExchangeCmd0309(Handle, uint8_t value, int length, const uint8_t* data, int* out_length,
                          uint8_t* out) override;
 
-  // To come: operations of contact cards.
+  // contact_memory_cards.cpp
+  Result ReadCard256(Handle, int16_t address, int16_t length, uint8_t* out) override;
+  Result WriteCard256(Handle, int16_t address, int16_t length, const uint8_t* data) override;
+  Result VerifyCode256(Handle, const uint8_t* code) override;
+  Result ReadCode256(Handle, uint8_t* code) override;
+  Result ReadErrorCount256(Handle) override;
+  Result ChangeCode256(Handle, const uint8_t* code) override;
+  Result ReadProtect256(Handle, int16_t offset, int16_t length, uint8_t* out) override;
+  Result WriteProtect256(Handle, int16_t offset, int16_t length, const uint8_t* data) override;
+  Result WriteEeprom2K(Handle, int16_t address, int16_t length, const uint8_t* data) override;
+  Result WriteEeprom8K(Handle, int16_t address, int16_t length, const uint8_t* data) override;
+  Result ReadEeprom2K(Handle, int16_t address, int16_t length, uint8_t* out) override;
+  Result ReadEeprom8K(Handle, int16_t address, int16_t length, uint8_t* out) override;
+  Result ReadCard1K(Handle, int16_t address, int16_t length, uint8_t* out) override;
+  Result WriteCard1K(Handle, int16_t address, int16_t length, const uint8_t* data) override;
+  Result VerifyCode1K(Handle, const uint8_t* code) override;
+  Result ReadCode1K(Handle, uint8_t* code) override;
+  Result ReadErrorCount1K(Handle) override;
+  Result ChangeCode1K(Handle, const uint8_t* code) override;
+  Result ReadCard1KWithProtect(Handle, int16_t address, int16_t length, uint8_t* out) override;
+  Result WriteCard1KWithProtect(Handle, int16_t address, int16_t length,
+                                const uint8_t* data) override;
+  Result CheckIccProtocol(Handle) override;
+  Result PowerOffCard1K(Handle) override;
+  Result PowerOffCard256(Handle) override;
+  Result PowerOffEeprom(Handle) override;
+
+  // zone_cards.cpp
+  Result CheckTwoZoneCard(Handle) override;
+  Result PowerOffTwoZoneCard(Handle) override;
+  Result ReadTwoZoneCard(Handle, uint8_t address, uint8_t length, uint8_t* out) override;
+  Result WriteTwoZoneCard(Handle, uint8_t address, uint8_t length, const uint8_t* data) override;
+  Result VerifyTwoZoneCardCode(Handle, int type, const uint8_t* code) override;
+  Result ResetTwoZoneCard(Handle) override;
+  Result CheckFourZoneCard(Handle) override;
+  Result PowerOffFourZoneCard(Handle) override;
+  Result ReadFourZoneCard(Handle, uint32_t address, uint32_t length, uint8_t* out) override;
+  Result WriteFourZoneCard(Handle, uint32_t address, uint32_t length, const uint8_t* data) override;
+  Result VerifyFourZoneCardCode(Handle, int type, const uint8_t* code) override;
+  Result ResetFourZoneCard(Handle) override;
+  Result CheckFlashCard(Handle) override;
+  Result PowerOffFlashCard(Handle) override;
+  Result ReadFlashCard(Handle, uint32_t address, uint32_t length, uint8_t* out) override;
+  Result WriteFlashCard(Handle, uint32_t address, uint32_t length, const uint8_t* data) override;
+  Result CheckEightZoneCard(Handle) override;
+  Result PowerOffEightZoneCard(Handle) override;
+  Result ReadEightZoneCard(Handle, uint8_t zone, int32_t offset, int32_t length,
+                           uint8_t* out) override;
+  Result WriteEightZoneCard(Handle, uint8_t zone, int32_t offset, int32_t length,
+                            const uint8_t* data) override;
+  Result VerifyEightZoneCardCode(Handle, uint8_t zone, uint8_t option,
+                                 const uint8_t* code) override;
+  Result SendEightZoneCardKey1806(Handle, const uint8_t* key) override;
+  Result SendEightZoneCardKey1807(Handle, const uint8_t* key) override;
+  Result RunEightZoneCard1808(Handle, int) override;
+  Result ReadEightZoneCard1809(Handle, uint8_t* value) override;
+  Result CheckThreeZoneCard(Handle) override;
+  Result PowerOffThreeZoneCard(Handle) override;
+  Result ReadThreeZoneCard(Handle, uint8_t zone, int32_t offset, int32_t length,
+                           uint8_t* out) override;
+  Result WriteThreeZoneCard(Handle, uint8_t zone, int32_t offset, int32_t length,
+                            const uint8_t* data) override;
+  Result VerifyThreeZoneCardCode(Handle, uint8_t zone, uint8_t option,
+                                 const uint8_t* code) override;
+  Result SendThreeZoneCardKey1906(Handle, const uint8_t* key) override;
+  Result SendThreeZoneCardKey1907(Handle, const uint8_t* key) override;
+  Result RunThreeZoneCard1908(Handle, int) override;
+  Result ReadThreeZoneCard1909(Handle, uint8_t* value) override;
 
   // type_a_cards.cpp
   Result RequestTypeA(Handle, uint8_t mode, uint16_t* tag_type) override;
@@ -481,7 +550,17 @@ class R70Device final : public CommonDevice {
   uint8_t reset_mode_ = 0;
   uint8_t reset_option_ = 0;
 
-  // To come: helpers and state of contact cards.
+  // contact_memory_cards.cpp
+  Result ReadCard1KPieces(bool protect, Number address, Number length, uint8_t* out);
+  Result WriteCard1KPieces(bool protect, Number address, Number length, const uint8_t* data);
+
+  // zone_cards.cpp. OpenZone checks the range of a transfer and selects the zone if it needs that.
+  Result OpenZone(const ZonedCard& card, uint8_t zone, Number offset, Number length,
+                  const uint8_t* data);
+  Result ReadZone(const ZonedCard& card, uint8_t zone, Number offset, Number length, uint8_t* out);
+  Result WriteZone(const ZonedCard& card, uint8_t zone, Number offset, Number length,
+                   const uint8_t* data);
+  Result VerifyZoneCode(const ZonedCard& card, uint8_t zone, uint8_t option, const uint8_t* code);
 
   // type_a_cards.cpp
   Reply RequestCard(uint16_t command);

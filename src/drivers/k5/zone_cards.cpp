@@ -1,0 +1,67 @@
+#include "drivers/common/zone_cards.h"
+
+#include <algorithm>
+#include <array>
+
+#include "config/product.h"
+#include "drivers/k5/k5_device.h"
+
+namespace sdtapi {
+namespace {
+
+constexpr uint8_t kErased = 0xFF;
+
+}  // namespace
+
+Result K5Device::PowerOffTwoZoneCard(Handle handle) { return PowerOffIcc(handle); }
+Result K5Device::ResetTwoZoneCard(Handle) { return Command(0x9F).U8(0x01).Run().result(); }
+
+Result K5Device::ReadTwoZoneCard(Handle, uint8_t address, uint8_t length, uint8_t* out) {
+  return in_pieces(kTwoZoneCard, address, length, out, [&](uint64_t at, ByteSpan piece) {
+    return Command(0x9F).U8(0x02).U16(at).U8(piece.size()).Run().Into(Fixed(piece));
+  });
+}
+
+Result K5Device::WriteTwoZoneBytes(uint8_t address, Data data) {
+  return Command(0x9F).U8(0x03).U16(address).Counted8(data).Run().result();
+}
+
+// The card erases whole words, so the bytes beside the data are read first and written again.
+Result K5Device::WriteTwoZoneCard(Handle handle, uint8_t address, uint8_t length,
+                                  const uint8_t* data) {
+  if (length == 0) return kOk;
+  const size_t lead = address % 2;
+  const size_t span = 2 * (lead + (length + 1) / 2);
+  std::array<uint8_t, UINT8_MAX> words{};
+  if (!data || span > words.size()) return kFailed;
+
+  const auto start = static_cast<uint8_t>(address - lead);
+  Result result = ReadTwoZoneCard(handle, start, static_cast<uint8_t>(span), words.data());
+  if (result == kOk) result = WriteTwoZoneBytes(start, Packet().Fill(kErased, span));
+  std::copy_n(data, length, words.begin() + lead);
+  for (size_t i = 0; i < span && result == kOk; ++i) {
+    if (words[i] == kErased) continue;
+    result = WriteTwoZoneBytes(static_cast<uint8_t>(start + i), {&words[i], 1});
+  }
+  wipe(words);  // may hold a code
+  return result;
+}
+
+Result K5Device::VerifyTwoZoneCardCode(Handle, int type, const uint8_t* code) {
+  const ZoneCode place = two_zone_code(type);
+  if (!place.exists()) return kFailed;
+  return Command(0x9F).U8(0x04).U16(place.address).Counted8(code, place.size).Run().result();
+}
+
+// The firmware has no check of its own, so a marker is written and read back.
+Result K5Device::CheckTwoZoneCard(Handle handle) {
+  constexpr uint8_t kAddress = 176;
+  std::array<uint8_t, 2> word{kErased, kErased};
+  Result result = WriteTwoZoneCard(handle, kAddress, word.size(), word.data());
+  if (result == kOk)
+    result = WriteTwoZoneCard(handle, kAddress, word.size(), product::kTwoZoneMarker.data());
+  if (result == kOk) result = ReadTwoZoneCard(handle, kAddress, word.size(), word.data());
+  return result == kOk && word != product::kTwoZoneMarker ? kFailed : result;
+}
+
+}  // namespace sdtapi

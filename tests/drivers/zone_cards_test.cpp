@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "config/product.h"
+#include "support/operation_table.h"
+
+namespace sdtapi::test {
+namespace {
+
+// clang-format off
+
+TEST(TwoZoneCard, R70Commands) {
+  check_rows(kR70, {
+      CALL(CheckTwoZoneCard(0)).Sends("1300"),
+      CALL(PowerOffTwoZoneCard(0)).Sends("1301"),
+      CALL(ResetTwoZoneCard(0)).Sends("1305"),
+      CALL(ReadTwoZoneCardHex(0, 5, 2, out[0])).Sends("1302 05 02").Gets("A1B2").NoLess().Gives("A1B2"),
+      CALL(ReadTwoZoneCard(0, 5, 255, out[0])).Sends("1302 05 FF").Gets("A1*255").Gives("A1*255"),
+      CALL(WriteTwoZoneCardHex(0, 5, 2, "A1B2")).Sends("1303 05 02 A1B2"),
+      CALL(VerifyTwoZoneCardCodeHex(0, 11, "A1A2A3A4A5A6")).Sends("1304 56 06 A1A2A3A4A5A6"),
+      CALL(ChangeTwoZoneCardCodeHex(0, 12, "A1A2A3A4")).Sends("1303 9C 04 A1A2A3A4"),
+      CALL(ReadTwoZoneCardErrorCount(0, 0)).Sends("1302 0C 02").Gets("FF0F").NoLess().Returns(12),
+  });
+}
+
+TEST(TwoZoneCard, K5Commands) {
+  check_rows(kK5, {
+      CALL(PowerOffTwoZoneCard(0)).Sends("7C"),
+      CALL(ResetTwoZoneCard(0)).Sends("9F 01"),
+      CALL(ReadTwoZoneCard(0, 5, 2, out[0])).Sends("9F 02 0500 02").Gets("A1B2").NoLess().Gives("A1B2"),
+      CALL(VerifyTwoZoneCardCode(0, 0, in("A1B2"))).Sends("9F 04 0A00 02 A1B2"),
+  });
+}
+
+TEST(TwoZoneCard, SendsNothingForNoBytesOrAnUnknownCode) {
+  for (const char* model : {kR70, kK5}) {
+    check_rows(model, {
+        CALL(ReadTwoZoneCard(0, 5, 0, out[0])),
+        CALL(WriteTwoZoneCard(0, 5, 0, nullptr)),
+        CALL(WriteTwoZoneCard(0, 5, 1, nullptr)).Returns(kFailed),
+        CALL(VerifyTwoZoneCardCodeHex(0, 1, "A1B2")).Returns(kFailed),
+        CALL(ChangeTwoZoneCardCode(0, 1, in("A1B2"))).Returns(kFailed),
+        CALL(ReadTwoZoneCardErrorCount(0, 11)).Returns(kFailed),
+    });
+  }
+}
+
+TEST(TwoZoneCard, K5RewritesWholeWords) {
+  check_rows(kK5, {
+      CALL(WriteTwoZoneCard(0, 20, 1, in("A1"))).Sends("9F 02 1400 02").Gets("1122")
+          .Sends("9F 03 1400 02 FFFF").Sends("9F 03 1400 01 A1").Sends("9F 03 1500 01 22"),
+      CALL(WriteTwoZoneCard(0, 255, 1, in("A1"))).Sends("9F 02 FE00 04").Gets("1122FF44")
+          .Sends("9F 03 FE00 04 FF*4").Sends("9F 03 FE00 01 11").Sends("9F 03 FF00 01 A1").Sends("9F 03 0100 01 44"),
+      CALL(WriteTwoZoneCard(0, 20, 1, in("A1"))).Sends("9F 02 1400 02").Status(1).Returns(kRefused),
+      CALL(WriteTwoZoneCard(0, 20, 1, in("A1"))).Sends("9F 02 1400 02").Gets("1122")
+          .Sends("9F 03 1400 02 FFFF").Sends("9F 03 1400 01 A1").Silence().Returns(kFailed),
+      CALL(WriteTwoZoneCard(0, 0, 255, in("A1*255"))).Returns(kFailed),
+      CALL(WriteTwoZoneCard(0, 1, 253, in("A1*253"))).Returns(kFailed),
+  });
+}
+
+TEST(TwoZoneCard, K5ChecksByWritingAMarker) {
+  const std::span marker(product::kTwoZoneMarker);
+  const Row marked = CALL(CheckTwoZoneCard(0))
+      .Sends("9F 02 B000 02").Gets("1122").Sends("9F 03 B000 02 FFFF")
+      .Sends("9F 02 B000 02").Gets("FFFF").Sends("9F 03 B000 02 FFFF")
+      .Sends("9F 03 B000 01" + hex(marker.first(1))).Sends("9F 03 B100 01" + hex(marker.last(1)))
+      .Sends("9F 02 B000 02");
+  check_rows(kK5, {
+      Row(marked).Gets(hex(marker)),
+      Row(marked).Gets("FFFF").Returns(kFailed),
+      Row(marked).Status(1).Returns(kRefused),
+  });
+}
+
+TEST(FourZoneCard, Commands) {
+  check_rows(kR70, {
+      CALL(CheckFourZoneCard(0)).Sends("1400"),
+      CALL(PowerOffFourZoneCard(0)).Sends("1401"),
+      CALL(ResetFourZoneCard(0)).Sends("1405"),
+      CALL(ReadFourZoneCardHex(0, 2046, 2, out[0])).Sends("1402 000007FE 00000002").Gets("A1B2").Gives("A1B2"),
+      CALL(ReadFourZoneCard(0, 2048, 1, out[0])).Returns(kFailed),
+      CALL(WriteFourZoneCardHex(0, 5, 2, "A1B2")).Sends("1403 00000005 00000002 A1B2"),
+      CALL(WriteFourZoneCard(0, 0xFFFFFFFF, 2, in("A1B2"))).Returns(kFailed),
+      CALL(VerifyFourZoneCardCodeHex(0, 2, "A1B2")).Sends("1404 000004C6 00000002 A1B2"),
+      CALL(VerifyFourZoneCardCode(0, 3, in("A1B2"))).Sends("1404 000005CB 00000002 A1B2"),
+      CALL(VerifyFourZoneCardCode(0, 5, in("A1B2"))).Returns(kFailed),
+      CALL(ChangeFourZoneCardCodeHex(0, 4, "A1B2")).Sends("1403 000006D0 00000002 A1B2"),
+      CALL(ReadFourZoneCardErrorCount(0, 0)).Sends("1402 0000000C 00000001").Gets("FF").Returns(8),
+      CALL(ReadFourZoneCardErrorCount(0, 1)).Sends("1402 00000017 00000001").Gets("7F").Returns(7),
+      CALL(ReadFourZoneCardErrorCount(0, 11)).Sends("1402 0000001A 00000001").Gets("81").Returns(2),
+      CALL(ReadFourZoneCardErrorCount(0, 12)).Sends("1402 000004CA 00000001").Gets("01").Returns(1),
+      CALL(ReadFourZoneCardErrorCount(0, 13)).Sends("1402 000005CF 00000001").Gets("00").Returns(0),
+      CALL(ReadFourZoneCardErrorCount(0, 14)).Sends("1402 000006D4 00000001").Status(1).Returns(kRefused),
+      CALL(ReadFourZoneCardErrorCount(0, 2)).Returns(kFailed),
+  });
+}
+
+TEST(FlashCard, Commands) {
+  check_rows(kR70, {
+      CALL(CheckFlashCard(0)).Sends("1500"),
+      CALL(PowerOffFlashCard(0)).Sends("1501"),
+      CALL(ReadFlashCardHex(0, 540670, 2, out[0])).Sends("1502 00083FFE 00000002").Gets("A1B2").Gives("A1B2"),
+      CALL(ReadFlashCard(0, 540671, 2, out[0])).Returns(kFailed),
+      CALL(ReadFlashCardHex(0, 0, 2049, out[0])).Returns(kFailed),
+      CALL(WriteFlashCardHex(0, 5, 2, "A1B2")).Sends("1503 00000005 00000002 A1B2"),
+  });
+}
+
+TEST(EightZoneCard, Commands) {
+  check_rows(kR70, {
+      CALL(CheckEightZoneCard(0)).Sends("1800"),
+      CALL(PowerOffEightZoneCard(0)).Sends("1801"),
+      CALL(VerifyEightZoneCardCodeHex(0, 8, 1, "A1B2C3")).Sends("1805 08 01 A1B2C3"),
+      CALL(VerifyEightZoneCardCode(0, 9, 1, in("A1B2C3"))).Returns(kFailed),
+      CALL(SendEightZoneCardKey1806Hex(0, "0102030405060708")).Sends("1806 0102030405060708"),
+      CALL(SendEightZoneCardKey1807Hex(0, "0102030405060708")).Sends("1807 0102030405060708"),
+      CALL(RunEightZoneCard1808(0, 7)).Sends("1808"),
+      CALL(ReadEightZoneCard1809(0, out[0])).Sends("1809").Gets("5A").NoLess().Gives(0x5A),
+  });
+}
+
+TEST(EightZoneCard, SelectsEveryZoneButTheLast) {
+  check_rows(kR70, {
+      CALL(ReadEightZoneCard(0, 3, 0, 256, out[0])).Sends("1804 03").Sends("1802 00 00 C0").Gets("A1*192")
+          .Sends("1802 00 C0 40").Gets("B2*64").Gives("A1*192 B2*64"),
+      CALL(ReadEightZoneCardHex(0, 8, 126, 2, out[0])).Sends("1802 01 7E 02").Gets("A1B2").NoLess().Gives("A1B2"),
+      CALL(WriteEightZoneCard(0, 7, 5, 193, in("A1*192 B2")))
+          .Sends("1804 07").Sends("1803 00 05 C0 A1*192").Sends("1803 00 C5 01 B2"),
+      CALL(WriteEightZoneCardHex(0, 8, 5, 2, "A1B2")).Sends("1803 01 05 02 A1B2"),
+      CALL(WriteEightZoneCard(0, 3, 5, 1, in("A1"))).Sends("1804 03").Status(1).Returns(kRefused),
+      CALL(ReadEightZoneCard(0, 3, 5, 0, out[0])),
+      CALL(ReadEightZoneCard(0, 9, 5, 0, out[0])).Returns(kFailed),
+      CALL(ReadEightZoneCard(0, 8, 100, 29, out[0])).Returns(kFailed),
+      CALL(ReadEightZoneCard(0, 3, 255, 2, out[0])).Returns(kFailed),
+      CALL(ReadEightZoneCard(0, 3, -1, 2, out[0])).Returns(kFailed),
+  });
+}
+
+TEST(ThreeZoneCard, Commands) {
+  check_rows(kR70, {
+      CALL(CheckThreeZoneCard(0)).Sends("1900"),
+      CALL(PowerOffThreeZoneCard(0)).Sends("1901"),
+      CALL(ReadThreeZoneCard(0, 2, 0, 64, out[0])).Sends("1904 02").Sends("1902 00 00 40").Gets("A1*64").Gives("A1*64"),
+      CALL(ReadThreeZoneCardHex(0, 3, 62, 2, out[0])).Sends("1902 01 3E 02").Gets("A1B2").Gives("A1B2"),
+      CALL(ReadThreeZoneCard(0, 3, 63, 2, out[0])).Returns(kFailed),
+      CALL(VerifyThreeZoneCardCodeHex(0, 3, 1, "A1B2C3")).Sends("1905 03 01 A1B2C3"),
+      CALL(VerifyThreeZoneCardCode(0, 4, 1, in("A1B2C3"))).Returns(kFailed),
+      CALL(SendThreeZoneCardKey1906Hex(0, "0102030405060708")).Sends("1906 0102030405060708"),
+      CALL(SendThreeZoneCardKey1907Hex(0, "0102030405060708")).Sends("1907 0102030405060708"),
+      CALL(RunThreeZoneCard1908(0, 7)).Sends("1908"),
+      CALL(ReadThreeZoneCard1909(0, out[0])).Sends("1909").Gets("5A").NoLess().Gives(0x5A),
+  });
+}
+
+TEST(ThreeZoneCard, IsWrittenPageByPage) {
+  check_rows(kR70, {
+      CALL(WriteThreeZoneCard(0, 1, 5, 12, in("A1*3 B2*8 C3"))).Sends("1904 01").Sends("1903 00 05 03 A1*3")
+          .Sends("1904 01").Sends("1903 00 08 08 B2*8").Sends("1903 00 10 01 C3"),
+      CALL(WriteThreeZoneCardHex(0, 3, 7, 2, "A1B2")).Sends("1903 01 07 01 A1").Sends("1903 01 08 01 B2"),
+      CALL(WriteThreeZoneCard(0, 0, 62, 3, in("A1B2C3"))).Returns(kFailed),
+      CALL(WriteThreeZoneCard(0, 4, 0, 0, nullptr)).Returns(kFailed),
+  });
+}
+
+// clang-format on
+
+}  // namespace
+}  // namespace sdtapi::test
