@@ -65,10 +65,7 @@ Result K5Device::ResetSeat(const Request& request, uint8_t* atr_length, uint8_t*
 
 Result K5Device::PowerOffIcc(Handle) { return Command(0x7C).Run().result(); }
 
-Result K5Device::GetIccState(Handle) {
-  Reply reply = Command(0xEF).Run();
-  return reply.ResultOr(reply.U8());
-}
+Result K5Device::GetIccState(Handle) { return Command(0xEF).Run().ByteAsResult(); }
 
 Result K5Device::GetIccSlotState(Handle) { return kOk; }
 
