@@ -2,8 +2,11 @@
 
 #include <windows.h>
 // After windows.h, which they depend on.
-#include <hidsdi.h>
 #include <setupapi.h>
+// Some versions of this header lack C linkage of their own.
+extern "C" {
+#include <hidsdi.h>
+}
 
 #include <string>
 #include <utility>
