@@ -67,6 +67,7 @@ inline constexpr size_t kFingerprintRoom = 1028;
 inline constexpr size_t kExtraRoom = 72;
 inline constexpr size_t kModuleNumberRoom = 45;
 inline constexpr size_t kVersionRoom = 256;
+inline constexpr size_t kVicinityUidSize = 8;
 
 // The mode of an Access operation.
 inline constexpr uint8_t kAccessRead = 0;
@@ -509,7 +510,108 @@ class ReaderDevice {
   }
   virtual Result ReceiveCardFrame(Handle, uint8_t* length, uint8_t* data) { return kUnsupported; }
 
-  // To come: InventoryIso15693 to GetBlockSecurityIso15693Hex.
+  // ---- Vicinity cards: ISO/IEC 15693 ----
+  //
+  // `flags` are the request flags of the standard, and a UID has 8 bytes. r70: an error response
+  // gives -1, except that the flag 0x80, which is not sent, lets a write or lock accept any
+  // response.
+
+  // Records of 9 bytes: DSFID and UID. r70: `mask_length` is ignored; with sixteen slots each must
+  // answer, and the records before one that does not stay handed out. Room: 144 (r70) or 255 (k5).
+  virtual Result InventoryIso15693(Handle, uint8_t flags, uint8_t afi, uint8_t mask_length,
+                                   uint8_t* length, uint8_t* records) {
+    return kUnsupported;
+  }
+  virtual Result InventoryIso15693Hex(Handle, uint8_t flags, uint8_t afi, uint8_t mask_length,
+                                      uint8_t* length, char* hex) {
+    return kUnsupported;
+  }
+  // Keeps a card out of inventories.
+  virtual Result StayQuietIso15693(Handle, uint8_t flags, const uint8_t* uid) {
+    return kUnsupported;
+  }
+  virtual Result StayQuietIso15693Hex(Handle, uint8_t flags, const char* uid) {
+    return kUnsupported;
+  }
+  // Move a card into the selected state, and back to the ready state.
+  virtual Result SelectIso15693(Handle, uint8_t flags, const uint8_t* uid) { return kUnsupported; }
+  virtual Result SelectIso15693Hex(Handle, uint8_t flags, const char* uid) { return kUnsupported; }
+  virtual Result ResetToReadyIso15693(Handle, uint8_t flags, const uint8_t* uid) {
+    return kUnsupported;
+  }
+  virtual Result ResetToReadyIso15693Hex(Handle, uint8_t flags, const char* uid) {
+    return kUnsupported;
+  }
+  // `count` goes to the card as it is; r70: not 0. Room: 255.
+  virtual Result ReadBlocksIso15693(Handle, uint8_t flags, uint8_t first_block, uint8_t count,
+                                    const uint8_t* uid, uint8_t* length, uint8_t* data) {
+    return kUnsupported;
+  }
+  virtual Result ReadBlocksIso15693Hex(Handle, uint8_t flags, uint8_t first_block, uint8_t count,
+                                       const char* uid, uint8_t* length, char* hex) {
+    return kUnsupported;
+  }
+  // r70: `block_count` must be 1, and 4 bytes are taken whatever `data_length` is, though the hex
+  // form needs that many. k5: a write that the reader cannot confirm is read back; 1 when it
+  // differs.
+  virtual Result WriteBlockIso15693(Handle, uint8_t flags, uint8_t block, uint8_t block_count,
+                                    const uint8_t* uid, uint8_t data_length, const uint8_t* data) {
+    return kUnsupported;
+  }
+  virtual Result WriteBlockIso15693Hex(Handle, uint8_t flags, uint8_t block, uint8_t block_count,
+                                       const char* uid, uint8_t data_length, const char* hex) {
+    return kUnsupported;
+  }
+  // Locks cannot be undone. Only a k5 reader is told `value`.
+  virtual Result LockBlockIso15693(Handle, uint8_t flags, uint8_t block, const uint8_t* uid) {
+    return kUnsupported;
+  }
+  virtual Result LockBlockIso15693Hex(Handle, uint8_t flags, uint8_t block, const char* uid) {
+    return kUnsupported;
+  }
+  virtual Result WriteAfiIso15693(Handle, uint8_t flags, uint8_t afi, const uint8_t* uid) {
+    return kUnsupported;
+  }
+  virtual Result WriteAfiIso15693Hex(Handle, uint8_t flags, uint8_t afi, const char* uid) {
+    return kUnsupported;
+  }
+  virtual Result LockAfiIso15693(Handle, uint8_t flags, uint8_t value, const uint8_t* uid) {
+    return kUnsupported;
+  }
+  virtual Result LockAfiIso15693Hex(Handle, uint8_t flags, uint8_t value, const char* uid) {
+    return kUnsupported;
+  }
+  virtual Result WriteDsfidIso15693(Handle, uint8_t flags, uint8_t dsfid, const uint8_t* uid) {
+    return kUnsupported;
+  }
+  virtual Result WriteDsfidIso15693Hex(Handle, uint8_t flags, uint8_t dsfid, const char* uid) {
+    return kUnsupported;
+  }
+  virtual Result LockDsfidIso15693(Handle, uint8_t flags, uint8_t value, const uint8_t* uid) {
+    return kUnsupported;
+  }
+  virtual Result LockDsfidIso15693Hex(Handle, uint8_t flags, uint8_t value, const char* uid) {
+    return kUnsupported;
+  }
+  // Room: 255.
+  virtual Result GetSystemInfoIso15693(Handle, uint8_t flags, const uint8_t* uid, uint8_t* length,
+                                       uint8_t* data) {
+    return kUnsupported;
+  }
+  virtual Result GetSystemInfoIso15693Hex(Handle, uint8_t flags, const char* uid, uint8_t* length,
+                                          char* hex) {
+    return kUnsupported;
+  }
+  // Which blocks are locked. `count` as for ReadBlocksIso15693. Room: 255.
+  virtual Result GetBlockSecurityIso15693(Handle, uint8_t flags, uint8_t first_block, uint8_t count,
+                                          const uint8_t* uid, uint8_t* length, uint8_t* data) {
+    return kUnsupported;
+  }
+  virtual Result GetBlockSecurityIso15693Hex(Handle, uint8_t flags, uint8_t first_block,
+                                             uint8_t count, const char* uid, uint8_t* length,
+                                             char* hex) {
+    return kUnsupported;
+  }
 
   // ---- Tag cards: Type A cards made of 4-byte words ----
 
@@ -1833,7 +1935,11 @@ class ReaderDevice {
     return kUnsupported;
   }
 
-  // To come: TransceiveIso15693.
+  // r70: one ISO/IEC 15693 frame to the card, and its response with the flags. Room: 2043.
+  virtual Result TransceiveIso15693(Handle, uint16_t wait_ms, const uint8_t* frame, uint16_t length,
+                                    uint8_t* answer, uint32_t* answer_length) {
+    return kUnsupported;
+  }
 
   // r70: both send `*value` and replace it with the reader's.
   virtual Result SetCmd0465(Handle, uint16_t* value, uint8_t a, uint8_t b, uint8_t c, uint8_t d,

@@ -186,6 +186,26 @@ class CommonDevice : public ReaderDevice {
   Result ReadTagWordHex(Handle, uint8_t address, char* hex) final;
   Result WriteTagWordHex(Handle, uint8_t address, const char* hex) final;
 
+  // vicinity_cards.cpp
+  Result InventoryIso15693Hex(Handle, uint8_t flags, uint8_t afi, uint8_t mask_length,
+                              uint8_t* length, char* hex) final;
+  Result StayQuietIso15693Hex(Handle, uint8_t flags, const char* uid) final;
+  Result SelectIso15693Hex(Handle, uint8_t flags, const char* uid) final;
+  Result ResetToReadyIso15693Hex(Handle, uint8_t flags, const char* uid) final;
+  Result ReadBlocksIso15693Hex(Handle, uint8_t flags, uint8_t first_block, uint8_t count,
+                               const char* uid, uint8_t* length, char* hex) final;
+  Result WriteBlockIso15693Hex(Handle, uint8_t flags, uint8_t block, uint8_t block_count,
+                               const char* uid, uint8_t data_length, const char* hex) override;
+  Result LockBlockIso15693Hex(Handle, uint8_t flags, uint8_t block, const char* uid) final;
+  Result WriteAfiIso15693Hex(Handle, uint8_t flags, uint8_t afi, const char* uid) final;
+  Result LockAfiIso15693Hex(Handle, uint8_t flags, uint8_t value, const char* uid) final;
+  Result WriteDsfidIso15693Hex(Handle, uint8_t flags, uint8_t dsfid, const char* uid) final;
+  Result LockDsfidIso15693Hex(Handle, uint8_t flags, uint8_t value, const char* uid) final;
+  Result GetSystemInfoIso15693Hex(Handle, uint8_t flags, const char* uid, uint8_t* length,
+                                  char* hex) final;
+  Result GetBlockSecurityIso15693Hex(Handle, uint8_t flags, uint8_t first_block, uint8_t count,
+                                     const char* uid, uint8_t* length, char* hex) final;
+
   // To come: operations of Type A memory cards and vicinity cards.
 
   // contactless_cpu_cards.cpp

@@ -189,7 +189,29 @@ class R70Device final : public CommonDevice {
   Result ReadTagWord(Handle, uint8_t address, uint32_t* word) override;
   Result WriteTagWord(Handle, uint8_t address, const uint32_t* word) override;
 
-  // To come: operations of Type A memory cards and vicinity cards.
+  // vicinity_cards.cpp
+  Result TransceiveIso15693(Handle, uint16_t wait_ms, const uint8_t* frame, uint16_t length,
+                            uint8_t* answer, uint32_t* answer_length) override;
+  Result InventoryIso15693(Handle, uint8_t flags, uint8_t afi, uint8_t mask_length, uint8_t* length,
+                           uint8_t* records) override;
+  Result StayQuietIso15693(Handle, uint8_t flags, const uint8_t* uid) override;
+  Result SelectIso15693(Handle, uint8_t flags, const uint8_t* uid) override;
+  Result ResetToReadyIso15693(Handle, uint8_t flags, const uint8_t* uid) override;
+  Result ReadBlocksIso15693(Handle, uint8_t flags, uint8_t first_block, uint8_t count,
+                            const uint8_t* uid, uint8_t* length, uint8_t* data) override;
+  Result WriteBlockIso15693(Handle, uint8_t flags, uint8_t block, uint8_t block_count,
+                            const uint8_t* uid, uint8_t data_length, const uint8_t* data) override;
+  Result WriteBlockIso15693Hex(Handle, uint8_t flags, uint8_t block, uint8_t block_count,
+                               const char* uid, uint8_t data_length, const char* hex) override;
+  Result LockBlockIso15693(Handle, uint8_t flags, uint8_t block, const uint8_t* uid) override;
+  Result WriteAfiIso15693(Handle, uint8_t flags, uint8_t afi, const uint8_t* uid) override;
+  Result LockAfiIso15693(Handle, uint8_t flags, uint8_t value, const uint8_t* uid) override;
+  Result WriteDsfidIso15693(Handle, uint8_t flags, uint8_t dsfid, const uint8_t* uid) override;
+  Result LockDsfidIso15693(Handle, uint8_t flags, uint8_t value, const uint8_t* uid) override;
+  Result GetSystemInfoIso15693(Handle, uint8_t flags, const uint8_t* uid, uint8_t* length,
+                               uint8_t* data) override;
+  Result GetBlockSecurityIso15693(Handle, uint8_t flags, uint8_t first_block, uint8_t count,
+                                  const uint8_t* uid, uint8_t* length, uint8_t* data) override;
 
   // contactless_cpu_cards.cpp
   Result RequestAts(Handle, uint8_t* ats_length, uint8_t* ats) override;
@@ -575,7 +597,10 @@ class R70Device final : public CommonDevice {
   bool tag_card_selected_ = false;
   uint8_t restore_block_ = 0;
 
-  // To come: helpers and state of Type A memory cards and vicinity cards.
+  // vicinity_cards.cpp
+  Reply VicinityExchange(Data frame, uint16_t wait_ms = 5000);
+  Result VicinityWrite(uint8_t flags, uint8_t code, const uint8_t* uid,
+                       Data parameters = ByteView());
 
   // contactless_cpu_cards.cpp
   struct Activation {
