@@ -1,11 +1,16 @@
 # A thin front for the CMake presets. Every target first installs what the machine lacks.
 
-.PHONY: build test format clean
+.PHONY: build demo test format clean
 
 build:
 	@tools/install-packages build
 	cmake --preset win32
 	cmake --build --preset win32 --target sdtapi sdtapi_core
+
+demo:
+	@tools/install-packages build run
+	cmake --preset win32
+	cmake --build --preset win32 --target demo
 
 test:
 	@tools/install-packages build run check

@@ -1,0 +1,49 @@
+// What this process holds. Wine does not count handles, so they are found by trying each value.
+#pragma once
+
+#include <windows.h>
+// After windows.h, which it depends on.
+#include <tlhelp32.h>
+
+#include <array>
+
+#include "foundation/os/win32/unique_handle.h"
+
+namespace sdtapi::test {
+
+inline int open_handles() {
+  int count = 0;
+  for (ULONG_PTR value = 4; value < 4096; value += 4) {
+    DWORD flags = 0;
+    count += GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags);
+  }
+  return count;
+}
+
+inline int running_threads() {
+  const UniqueHandle snapshot = own_handle(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+  THREADENTRY32 thread{};
+  thread.dwSize = sizeof thread;
+  int count = 0;
+  for (BOOL more = Thread32First(snapshot.get(), &thread); more;
+       more = Thread32Next(snapshot.get(), &thread)) {
+    count += thread.th32OwnerProcessID == GetCurrentProcessId();
+  }
+  return count;
+}
+
+inline size_t heap_bytes() {
+  std::array<HANDLE, 32> heaps{};
+  const DWORD count = GetProcessHeaps(heaps.size(), heaps.data());
+  size_t total = 0;
+  for (DWORD i = 0; i < count; ++i) {
+    HeapLock(heaps[i]);
+    for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heaps[i], &entry);) {
+      if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) total += entry.cbData;
+    }
+    HeapUnlock(heaps[i]);
+  }
+  return total;
+}
+
+}  // namespace sdtapi::test

@@ -1,0 +1,210 @@
+// Stands in for the system's hid.dll. A device is a named pipe, which gives the library real
+// overlapped input and output; feature reports go straight to the simulated reader.
+#include <windows.h>
+extern "C" {
+#include <hidsdi.h>
+}
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "foundation/os/win32/unique_handle.h"
+#include "simulator/simulated_reader.h"
+#include "stand_ins/usb_bus.h"
+
+namespace sdtapi::test {
+namespace {
+
+// A whole overlapped transfer, waited for.
+template <typename Call, typename Byte>
+bool transfer(Call call, HANDLE pipe, Byte* data, size_t size) {
+  const UniqueHandle event = own_handle(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+  for (DWORD moved = 0; size > 0; data += moved, size -= moved) {
+    OVERLAPPED overlapped{};
+    overlapped.hEvent = event.get();
+    if (!call(pipe, data, size, nullptr, &overlapped) && GetLastError() != ERROR_IO_PENDING)
+      return false;
+    if (!GetOverlappedResult(pipe, &overlapped, &moved, TRUE)) return false;
+  }
+  return true;
+}
+
+class Device {
+ public:
+  explicit Device(UsbModel usb_model)
+      : model(usb_model),
+        reader(model.k5 ? SimulatedReader::Framing::kK5Usb : SimulatedReader::Framing::kR70) {}
+  ~Device() { Disconnect(); }
+
+  bool IsOpen() const {
+    return pipe_ && PeekNamedPipe(pipe_.get(), nullptr, 0, nullptr, nullptr, nullptr);
+  }
+
+  // While one program holds the pipe, others find it busy.
+  const char* Offer() {
+    if (IsOpen()) return path_.c_str();
+    Disconnect();
+    static int offers = 0;
+    path_ = R"(\\.\pipe\simulated-hid-)" + std::to_string(GetCurrentProcessId()) + "-" +
+            std::to_string(++offers);
+    constexpr DWORD kBufferSize = 0x10000;
+    pipe_ = own_handle(CreateNamedPipeA(path_.c_str(), PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED,
+                                        PIPE_TYPE_BYTE, 1, kBufferSize, kBufferSize, 0, nullptr));
+    return path_.c_str();
+  }
+
+  // Once a program has opened the pipe, takes its output reports.
+  void Serve() {
+    if (!model.interrupt_out || server_.joinable()) return;
+    server_ = std::thread([this] {
+      Bytes report(IdSize(true) + BlockSize());
+      while (transfer(ReadFile, pipe_.get(), report.data(), report.size()))
+        TakeReport(report, true);
+    });
+  }
+
+  void Disconnect() {
+    if (pipe_) DisconnectNamedPipe(pipe_.get());
+    if (server_.joinable()) server_.join();
+    pipe_.reset();
+  }
+
+  bool TakeReport(std::span<const uint8_t> report, bool interrupt) {
+    const std::scoped_lock lock(mutex);
+    const size_t id_size = IdSize(interrupt);
+    if (interrupt != model.interrupt_out || report.size() != id_size + BlockSize()) return false;
+    if (id_size > 0 && report[0] != 0) return false;
+
+    const Bytes answer = reader.Receive(report.subspan(id_size));
+    features_.clear();
+    for (size_t at = 0; at < answer.size(); at += BlockSize()) {
+      Bytes block(IdSize(model.interrupt_in) + BlockSize());
+      std::copy_n(&answer[at], std::min(BlockSize(), answer.size() - at),
+                  block.end() - BlockSize());
+      if (model.interrupt_in) {
+        transfer(WriteFile, pipe_.get(), block.data(), block.size());
+      } else {
+        features_.push_back(block);
+      }
+    }
+    return true;
+  }
+
+  bool GiveFeature(std::span<uint8_t> report) {
+    const std::scoped_lock lock(mutex);
+    if (features_.empty() || features_.front().size() != report.size()) return false;
+    std::ranges::copy(features_.front(), report.begin());
+    features_.pop_front();
+    return true;
+  }
+
+  const UsbModel model;
+  std::mutex mutex;
+  SimulatedReader reader;
+
+ private:
+  size_t BlockSize() const { return model.k5 ? 32 : 64; }
+  size_t IdSize(bool interrupt) const { return !interrupt || model.report_ids ? 1 : 0; }
+
+  std::string path_;
+  UniqueHandle pipe_;
+  std::thread server_;
+  std::deque<Bytes> features_;
+};
+
+// Used by one thread at a time: the library's lock sees to that while it runs.
+struct Bus {
+  std::vector<std::shared_ptr<Device>> devices{std::make_shared<Device>(kR70U)};
+  bool untouched = true;
+  std::weak_ptr<Device> offered;
+  std::map<HANDLE, std::weak_ptr<Device>> opened;
+};
+
+// Never destroyed: its threads are gone by the time a process unloads its libraries.
+Bus& bus = *new Bus;
+
+template <typename Request>
+BOOLEAN feature_request(HANDLE handle, Request request) {
+  const std::shared_ptr<Device> device = bus.opened[handle].lock();
+  if (device && request(*device)) return TRUE;
+  if (device) Sleep(1);
+  SetLastError(device ? ERROR_GEN_FAILURE : ERROR_DEVICE_NOT_CONNECTED);
+  return FALSE;
+}
+
+}  // namespace
+
+int usb_plug(UsbModel model) {
+  if (bus.untouched) usb_unplug_all();
+  bus.devices.push_back(std::make_shared<Device>(model));
+  return usb_count() - 1;
+}
+
+void usb_unplug_all() {
+  bus.untouched = false;
+  bus.devices.clear();
+}
+
+void usb_present_card(int reader, int person) {
+  Device& device = *bus.devices.at(reader);
+  const std::scoped_lock lock(device.mutex);
+  device.reader.card = person == kNoCard ? std::nullopt : std::optional(invented_card(person));
+}
+
+void usb_set_silent(int reader, bool silent) {
+  Device& device = *bus.devices.at(reader);
+  const std::scoped_lock lock(device.mutex);
+  device.reader.silent = silent;
+}
+
+bool usb_is_open(int reader) { return bus.devices.at(reader)->IsOpen(); }
+
+int usb_count() { return static_cast<int>(bus.devices.size()); }
+
+const char* usb_offer(int reader) {
+  bus.offered = bus.devices.at(reader);
+  return bus.devices.at(reader)->Offer();
+}
+
+}  // namespace sdtapi::test
+
+using sdtapi::test::bus;
+using sdtapi::test::Device;
+
+void NTAPI HidD_GetHidGuid(GUID* guid) { *guid = {}; }
+
+// A program asks this of the device whose path it has just been given.
+BOOLEAN NTAPI HidD_GetAttributes(HANDLE handle, HIDD_ATTRIBUTES* attributes) {
+  const std::shared_ptr<Device> device = bus.offered.lock();
+  if (!device || attributes->Size != sizeof *attributes) return FALSE;
+  bus.opened[handle] = device;
+  device->Serve();
+  attributes->VendorID = device->model.id.vendor;
+  attributes->ProductID = device->model.id.product;
+  return TRUE;
+}
+
+BOOLEAN NTAPI HidD_GetFeature(HANDLE handle, void* report, ULONG size) {
+  return sdtapi::test::feature_request(handle, [&](Device& device) {
+    return device.GiveFeature({static_cast<uint8_t*>(report), size});
+  });
+}
+
+BOOLEAN NTAPI HidD_SetFeature(HANDLE handle, void* report, ULONG size) {
+  return sdtapi::test::feature_request(handle, [&](Device& device) {
+    return device.TakeReport({static_cast<uint8_t*>(report), size}, false);
+  });
+}
+
+BOOLEAN NTAPI HidD_FlushQueue(HANDLE handle) {
+  DWORD queued = 0;
+  if (!PeekNamedPipe(handle, nullptr, 0, nullptr, &queued, nullptr)) return FALSE;
+  sdtapi::test::Bytes dropped(queued);
+  return sdtapi::test::transfer(ReadFile, handle, dropped.data(), dropped.size());
+}

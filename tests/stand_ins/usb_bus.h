@@ -1,0 +1,47 @@
+// The simulated USB bus inside the stand-in hid.dll. Until a program plugs or unplugs anything, it
+// holds one r70-u reader with the invented card on it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "config/product.h"
+
+namespace sdtapi::test {
+
+struct UsbModel {
+  product::UsbId id;
+  bool interrupt_in;
+  bool interrupt_out;
+  bool report_ids = true;  // on the interrupt endpoints
+  bool k5 = false;
+};
+
+inline constexpr UsbModel kK5U{product::kK5U, false, false, true, true};
+inline constexpr UsbModel kR70U{product::kR70U, true, false};
+inline constexpr UsbModel kR70U3{product::kR70U3, true, true};
+inline constexpr UsbModel kR70U4{product::kR70U4, false, false};
+inline constexpr UsbModel kR70SankyoU{product::kR70SankyoU, true, true, false};
+
+inline constexpr int kNoCard = -1;
+
+extern "C" {
+
+// Returns the reader's place on the bus.
+int usb_plug(UsbModel model);
+void usb_unplug_all();
+
+// Lays the card of invented_card(person) on a reader, or takes it off with kNoCard.
+void usb_present_card(int reader, int person);
+void usb_set_silent(int reader, bool silent);
+
+// Whether a program holds the reader open.
+bool usb_is_open(int reader);
+
+// For the stand-in setupapi.dll: the number of readers, and a path at which one can be opened.
+int usb_count();
+const char* usb_offer(int reader);
+
+}  // extern "C"
+
+}  // namespace sdtapi::test
