@@ -35,7 +35,7 @@ void CardInterface::Trace(const char* format, ...) const {
   auto* text = reinterpret_cast<char*>(message.data());
   va_list arguments;
   va_start(arguments, format);
-  std::vsnprintf(text, message.size() - 1, format, arguments);
+  std::vsnprintf(text, message.size(), format, arguments);
   va_end(arguments);
   const LocalTime now = local_time();
   std::fprintf(file.get(), "[%02d:%02d:%02d] %s; \r\n", now.hour, now.minute, now.second, text);

@@ -1,0 +1,89 @@
+#include "registry/qx_calls.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <climits>
+#include <stdexcept>
+
+#include "foundation/log_settings.h"
+#include "registry/card_cache.h"
+#include "support/adapter_host.h"
+#include "support/log_lines.h"
+#include "support/temp_folder.h"
+
+namespace sdtapi::test {
+namespace {
+
+Result read_card(Handle handle) {
+  CardData card;
+  return qx_SamAReadCardInfo(handle, 3, &card.text.length, card.text.bytes.data(),
+                             &card.photo.length, card.photo.bytes.data(), &card.fingerprint.length,
+                             card.fingerprint.bytes.data(), &card.extra.length,
+                             card.extra.bytes.data());
+}
+
+TEST(QxCalls, CheckTheirHandle) {
+  EXPECT_EQ(qx_exit(80), kOk);
+  EXPECT_EQ(qx_exit(779), kOk);
+  for (const Handle handle : {INT_MIN, 79, 780}) EXPECT_EQ(qx_exit(handle), kFailed);
+  for (const Handle handle : {79, 180}) EXPECT_EQ(read_card(handle), kFailed);
+  EXPECT_EQ(qx_init(700, 0), -1);
+}
+
+TEST(QxCalls, LetNoExceptionOut) {
+  AdapterHost host;
+  SimulatedReader& reader = host.Plug(parameter_of("r70-u"));
+  ASSERT_EQ(qx_init(100, 0), 180);
+  reader.tamper = [](Bytes&) { throw std::runtime_error("from the host's adapter"); };
+  EXPECT_EQ(read_card(180), kFailed);
+  const ScopedValue create(log_provider_create, [](ExternalLogger**) { throw std::bad_alloc(); });
+  {
+    const ScopedValue destroy(log_provider_destroy, [](ExternalLogger*) {});
+    EXPECT_EQ(read_card(180), kFailed);
+  }
+  EXPECT_EQ(qx_exit(180), kOk);
+}
+
+TEST(QxCalls, LogWhatTheLevelAdmits) {
+  const Lines level1{"function:[len:7]qx_init", "  return:[len:2]-1"};
+  const Lines level2{level1[0], "  parameter:[port[in]][len:2]-1",
+                     "  parameter:[baud[in]][len:4]9600", level1[1]};
+  for (int level = 1; const Lines& expected : {level1, level2, level2, Lines()}) {
+    const TempFolder folder;
+    const ScopedValue setting(log_level, level++);
+    qx_init(-1, 9600);
+    EXPECT_EQ(daily_log("func"), expected);
+  }
+}
+
+TEST(QxCalls, LogOutputsOnlyAfterSuccess) {
+  const TempFolder folder;
+  AdapterHost host;
+  host.Plug(parameter_of("r70-u")).card = {bytes("A1"), bytes("B1B2"), {}, bytes("00*70")};
+  ASSERT_EQ(qx_init(100, 0), 180);
+  {
+    const ScopedValue setting(log_level, 2);
+    std::array<char, 50> text{};
+    qx_readdevsnr(180, text.data());
+    qx_SamAReadSerialNumber(181, text.data());
+    read_card(180);
+  }
+  qx_exit(180);
+
+  const std::string handle = "  parameter:[icdev[in]][len:10]0x000000B";
+  EXPECT_EQ(
+      daily_log("func"),
+      (Lines{"function:[len:13]qx_readdevsnr", handle + "4",
+             std::string("  parameter:[snr[out]][len:31]") + kReaderSerialNumber,
+             "  return:[len:1]0", "function:[len:23]qx_SamAReadSerialNumber", handle + "5",
+             "  return:[len:2]-1", "function:[len:19]qx_SamAReadCardInfo", handle + "4",
+             "  parameter:[type[in]][len:1]3", "  parameter:[text_len[out]][len:1]1",
+             "  parameter:[text[out]][len:1]A1", "  parameter:[photo_len[out]][len:1]2",
+             "  parameter:[photo[out]][len:2]B1B2", "  parameter:[fingerprint_len[out]][len:1]0",
+             "  parameter:[fingerprint[out]][len:0]", "  parameter:[extra_len[out]][len:2]70",
+             "  parameter:[extra[out]][len:70]" + std::string(140, '0'), "  return:[len:1]0"}));
+}
+
+}  // namespace
+}  // namespace sdtapi::test
