@@ -2,16 +2,48 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <span>
 
 #include "dll/loaded_dll.h"
 #include "dll/process_usage.h"
 #include "simulator/simulated_reader.h"
 #include "stand_ins/usb_bus.h"
+#include "support/scoped_value.h"
 #include "support/temp_folder.h"
 
 namespace sdtapi::test {
 namespace {
+
+// Makes all but small requests to malloc fail for one module alone, by replacing that entry of its
+// import table.
+class FailingMalloc {
+ public:
+  explicit FailingMalloc(HMODULE module) {
+    auto* base = reinterpret_cast<uint8_t*>(module);
+    auto* headers = reinterpret_cast<IMAGE_NT_HEADERS*>(
+        base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
+    const IMAGE_DATA_DIRECTORY table =
+        headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IAT];
+    const std::span imports(reinterpret_cast<Malloc**>(base + table.VirtualAddress),
+                            table.Size / sizeof(Malloc*));
+    DWORD previous = 0;
+    VirtualProtect(imports.data(), table.Size, PAGE_READWRITE, &previous);
+    Malloc* real = entry_of<Malloc>(GetModuleHandleA("msvcrt.dll"), "malloc");
+    for (Malloc*& entry : imports) {
+      if (entry == real)
+        replaced_.emplace(entry,
+                          [](size_t size) { return size < 512 ? std::malloc(size) : nullptr; });
+    }
+  }
+
+ private:
+  using Malloc = void*(size_t);
+
+  std::optional<ScopedValue<Malloc*>> replaced_;
+};
 
 class Dll : public testing::Test {
  protected:
@@ -100,6 +132,21 @@ TEST(DllLifetime, LoadingStartsNothingAndUnloadingWithAReaderOpenLeavesNothing) 
   for (int i = 0; i < 10; ++i) round();
   EXPECT_EQ(open_handles(), handles);
   EXPECT_LE(heap_bytes(), heap);
+}
+
+// The runtime inside the DLL must be able to unwind.
+TEST_F(Dll, RunningOutOfMemoryFailsTheCall) {
+  usb_plug(kR70U);
+  {
+    const FailingMalloc failing(dll.module());
+    EXPECT_EQ(Open(), SDT_OPEN_FAILED);
+  }
+  EXPECT_EQ(Find(), SDT_FOUND);
+  {
+    const FailingMalloc failing(dll.module());
+    EXPECT_EQ(Find(), SDT_FAILED);
+  }
+  EXPECT_EQ(Find(), SDT_FOUND);
 }
 
 class Fallback : public Dll {
