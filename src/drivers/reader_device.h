@@ -399,7 +399,13 @@ class ReaderDevice {
   virtual Result Reserved103(Handle, int, int) { return kUnsupported; }
   virtual Result Reserved104(Handle, int) { return kUnsupported; }
 
-  // To come: AuthenticateDes.
+  // Mutual authentication with a DES (8 bytes) or triple-DES (16) key and the caller's 8 random
+  // bytes. `rnd_b` receives the card's as soon as they come. -2 when the card rejects the key.
+  // Room: 8.
+  virtual Result AuthenticateDes(Handle, uint8_t key_number, uint8_t key_length, const uint8_t* key,
+                                 const uint8_t* rnd_a, uint8_t* rnd_b) {
+    return kUnsupported;
+  }
 
   // AuthSector with the caller's 6-byte key.
   virtual Result AuthSectorWithKey(Handle, uint8_t key_selector, uint8_t sector,
@@ -502,7 +508,10 @@ class ReaderDevice {
   // both.
   virtual Result SetBitRate(Handle, uint8_t rate, uint8_t flags) { return kUnsupported; }
 
-  // To come: AuthenticateDesHex.
+  virtual Result AuthenticateDesHex(Handle, uint8_t key_number, uint8_t key_length, const char* key,
+                                    const char* rnd_a, char* rnd_b) {
+    return kUnsupported;
+  }
 
   // k5: the two halves of ExchangeCardFrame. Room: 255.
   virtual Result SendCardFrame(Handle, uint8_t length, const uint8_t* frame, uint8_t units) {
@@ -833,7 +842,75 @@ class ReaderDevice {
     return kUnsupported;
   }
 
-  // To come: WritePerso to WriteUltralightCKeyHex.
+  // ---- Cards with AES keys ----
+  //
+  // Keys and blocks have 16 bytes. A card that answers with a status other than 0x90 gives that
+  // status negated, or -1 if it is 0. A wrong MAC or proof of the key gives -1, as does a failure
+  // of the system's random generator.
+
+  // Write a block or key of a new card, and end its personalisation.
+  virtual Result WritePerso(Handle, uint16_t block, const uint8_t* data) { return kUnsupported; }
+  virtual Result WritePersoHex(Handle, uint16_t block, const char* hex) { return kUnsupported; }
+  virtual Result CommitPerso(Handle) { return kUnsupported; }
+  // Proves a card in security level 1 genuine. It begins no session.
+  virtual Result AuthLevel1Card(Handle, const uint8_t* key) { return kUnsupported; }
+  virtual Result AuthLevel1CardHex(Handle, const char* key) { return kUnsupported; }
+  // Raise the card's security level for good.
+  virtual Result SwitchToLevel2(Handle, const uint8_t* key) { return kUnsupported; }
+  virtual Result SwitchToLevel3(Handle, const uint8_t* key) { return kUnsupported; }
+  virtual Result SwitchToLevel3Alt(Handle, const uint8_t* key) { return kUnsupported; }
+  // Begin a session, with any key or with key A or B of a sector from 0 to 39.
+  virtual Result AuthAesKey(Handle, uint16_t key_number, const uint8_t* key) {
+    return kUnsupported;
+  }
+  virtual Result AuthAesKeyHex(Handle, uint16_t key_number, const char* key) {
+    return kUnsupported;
+  }
+  virtual Result AuthAesSector(Handle, uint8_t key_b, uint8_t sector, const uint8_t* key) {
+    return kUnsupported;
+  }
+  virtual Result AuthAesSectorHex(Handle, uint8_t key_b, uint8_t sector, const char* key) {
+    return kUnsupported;
+  }
+  // Within a session: 1 to 15 blocks, with a MAC each way. With `raw` 1 the caller's bytes are the
+  // enciphered ones. Room: 16 * `count`.
+  virtual Result ReadPlainMac(Handle, uint16_t block, uint8_t count, uint8_t* data) {
+    return kUnsupported;
+  }
+  virtual Result ReadPlainMacHex(Handle, uint16_t block, uint8_t count, char* hex) {
+    return kUnsupported;
+  }
+  virtual Result ReadEncryptedMac(Handle, uint16_t block, uint8_t count, uint8_t* data,
+                                  uint8_t raw) {
+    return kUnsupported;
+  }
+  virtual Result ReadEncryptedMacHex(Handle, uint16_t block, uint8_t count, char* hex,
+                                     uint8_t raw) {
+    return kUnsupported;
+  }
+  virtual Result WritePlainMac(Handle, uint16_t block, uint8_t count, const uint8_t* data) {
+    return kUnsupported;
+  }
+  virtual Result WritePlainMacHex(Handle, uint16_t block, uint8_t count, const char* hex) {
+    return kUnsupported;
+  }
+  virtual Result WriteEncryptedMac(Handle, uint16_t block, uint8_t count, const uint8_t* data,
+                                   uint8_t raw) {
+    return kUnsupported;
+  }
+  virtual Result WriteEncryptedMacHex(Handle, uint16_t block, uint8_t count, const char* hex,
+                                      uint8_t raw) {
+    return kUnsupported;
+  }
+
+  // ---- Memory cards with a triple-DES key of 16 bytes ----
+
+  // Mutual authentication; -1 when either side fails it.
+  virtual Result AuthUltralightC(Handle, const uint8_t* key) { return kUnsupported; }
+  virtual Result AuthUltralightCHex(Handle, const char* key) { return kUnsupported; }
+  // Writes pages 44 to 47. A failure part of the way leaves the card with a mixed key.
+  virtual Result WriteUltralightCKey(Handle, const uint8_t* key) { return kUnsupported; }
+  virtual Result WriteUltralightCKeyHex(Handle, const char* key) { return kUnsupported; }
 
   // ---- Contact CPU cards: longer exchanges ----
 

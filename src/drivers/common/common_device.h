@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "drivers/common/aes_session.h"
 #include "drivers/common/hex_forms.h"
 #include "drivers/common/pieces.h"
 #include "drivers/common/request.h"
@@ -206,7 +207,37 @@ class CommonDevice : public ReaderDevice {
   Result GetBlockSecurityIso15693Hex(Handle, uint8_t flags, uint8_t first_block, uint8_t count,
                                      const char* uid, uint8_t* length, char* hex) final;
 
-  // To come: operations of Type A memory cards and vicinity cards.
+  // card_authentication.cpp
+  Result AuthenticateDes(Handle, uint8_t key_number, uint8_t key_length, const uint8_t* key,
+                         const uint8_t* rnd_a, uint8_t* rnd_b) final;
+  Result AuthUltralightC(Handle, const uint8_t* key) final;
+  Result WriteUltralightCKey(Handle, const uint8_t* key) final;
+  Result WritePerso(Handle, uint16_t block, const uint8_t* data) final;
+  Result CommitPerso(Handle) final;
+  Result AuthLevel1Card(Handle, const uint8_t* key) final;
+  Result AuthAesKey(Handle, uint16_t key_number, const uint8_t* key) final;
+  Result AuthAesSector(Handle, uint8_t key_b, uint8_t sector, const uint8_t* key) final;
+  Result SwitchToLevel2(Handle, const uint8_t* key) final;
+  Result SwitchToLevel3(Handle, const uint8_t* key) final;
+  Result SwitchToLevel3Alt(Handle, const uint8_t* key) final;
+  Result ReadPlainMac(Handle, uint16_t block, uint8_t count, uint8_t* data) final;
+  Result ReadEncryptedMac(Handle, uint16_t block, uint8_t count, uint8_t* data, uint8_t raw) final;
+  Result WritePlainMac(Handle, uint16_t block, uint8_t count, const uint8_t* data) final;
+  Result WriteEncryptedMac(Handle, uint16_t block, uint8_t count, const uint8_t* data,
+                           uint8_t raw) final;
+  Result AuthenticateDesHex(Handle, uint8_t key_number, uint8_t key_length, const char* key,
+                            const char* rnd_a, char* rnd_b) final;
+  Result AuthUltralightCHex(Handle, const char* key) final;
+  Result WriteUltralightCKeyHex(Handle, const char* key) final;
+  Result WritePersoHex(Handle, uint16_t block, const char* hex) final;
+  Result AuthLevel1CardHex(Handle, const char* key) final;
+  Result AuthAesKeyHex(Handle, uint16_t key_number, const char* key) final;
+  Result AuthAesSectorHex(Handle, uint8_t key_b, uint8_t sector, const char* key) final;
+  Result ReadPlainMacHex(Handle, uint16_t block, uint8_t count, char* hex) final;
+  Result ReadEncryptedMacHex(Handle, uint16_t block, uint8_t count, char* hex, uint8_t raw) final;
+  Result WritePlainMacHex(Handle, uint16_t block, uint8_t count, const char* hex) final;
+  Result WriteEncryptedMacHex(Handle, uint16_t block, uint8_t count, const char* hex,
+                              uint8_t raw) final;
 
   // contactless_cpu_cards.cpp
   Result ExchangeApdu(Handle, uint8_t length, const uint8_t* apdu, uint8_t* out_length,
@@ -368,7 +399,11 @@ class CommonDevice : public ReaderDevice {
   // The first whole copy of a 16-bit value, and the address by which the card knows that copy.
   Result FindValue16(Count value, Count address);
 
-  // To come: helpers and state of Type A memory cards and vicinity cards.
+  // card_authentication.cpp
+  Result ReadWithMac(uint8_t code, uint16_t block, uint8_t count, uint8_t* out, bool decipher);
+  Result WriteWithMac(uint8_t code, uint16_t block, uint8_t count, const uint8_t* data,
+                      bool encipher);
+  AesSession aes_session_;
 
   // To come: helpers and state of keypad, stripe, display, PIN pad and modules.
 
