@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -17,7 +16,7 @@
 namespace sdtapi::test {
 namespace {
 
-// Makes all but small requests to malloc fail for one module alone, by replacing that entry of its
+// Makes malloc fail for one module alone, by replacing that entry of its
 // import table.
 class FailingMalloc {
  public:
@@ -33,9 +32,7 @@ class FailingMalloc {
     VirtualProtect(imports.data(), table.Size, PAGE_READWRITE, &previous);
     Malloc* real = entry_of<Malloc>(GetModuleHandleA("msvcrt.dll"), "malloc");
     for (Malloc*& entry : imports) {
-      if (entry == real)
-        replaced_.emplace(entry,
-                          [](size_t size) { return size < 512 ? std::malloc(size) : nullptr; });
+      if (entry == real) replaced_.emplace(entry, [](size_t) -> void* { return nullptr; });
     }
   }
 
@@ -106,6 +103,7 @@ TEST_F(Dll, SurvivesUnpluggingAndForgetsTheCard) {
 }
 
 TEST(DllLifetime, LoadingStartsNothingAndUnloadingWithAReaderOpenLeavesNothing) {
+  keep_system_libraries_loaded();
   usb_unplug_all();
   const int reader = usb_plug(kR70U);
   const auto round = [&] {

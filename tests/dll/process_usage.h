@@ -11,6 +11,13 @@
 
 namespace sdtapi::test {
 
+// Some of Wine's own libraries lose memory each time that they are loaded, which is not ours to
+// count.
+inline void keep_system_libraries_loaded() {
+  for (const char* name : {"bcrypt.dll", "setupapi.dll", "winscard.dll", "ws2_32.dll"})
+    LoadLibraryA(name);
+}
+
 inline int open_handles() {
   int count = 0;
   for (ULONG_PTR value = 4; value < 4096; value += 4) {

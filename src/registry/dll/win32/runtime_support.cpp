@@ -1,14 +1,17 @@
-// Lets the DLL be loaded and unloaded any number of times without loss.
+// Lets the DLL be loaded and unloaded any number of times, and run out of memory, without harm.
 //
 // The C++ runtime is linked into the DLL and expects the process to end with it. It never frees its
 // reserve for exceptions, and the threading library beneath its unwinder keeps two handles from
 // each load and installs a process-wide exception handler in the host. The unwinder needs only the
 // few calls below, so defining them here keeps that library out of the DLL.
+#include <cxxabi.h>
 #include <pthread.h>
 #include <windows.h>
 
 #include <array>
 #include <atomic>
+#include <cstdlib>
+#include <new>
 
 // NOLINTBEGIN(bugprone-reserved-identifier): the runtime's own entry for freeing the reserve
 namespace __gnu_cxx {
@@ -23,15 +26,19 @@ constexpr pthread_mutex_t kLocked = 1;
 
 enum Once : pthread_once_t { kNotRun = PTHREAD_ONCE_INIT, kRunning, kDone };
 
-constinit std::array<DWORD, 4> keys{};
-constinit std::atomic<size_t> key_count = 0;
+// Room for the runtime's record of a thread's exceptions, which is two words.
+using ExceptionState = std::array<void*, 4>;
 
-// The lowest priority there is runs last, after the destructors of the library's own objects.
+constinit DWORD state_slot = TLS_OUT_OF_INDEXES;
+constinit ExceptionState reserve_state{};
+
+// With this priority they run before and after the library's own constructors and destructors.
+[[gnu::constructor(101)]] void prepare_runtime() { state_slot = TlsAlloc(); }
+
 [[gnu::destructor(101)]] void release_runtime() {
   __gnu_cxx::__freeres();
-  for (size_t i = 0; i < key_count && i < keys.size(); ++i) {
-    if (keys[i] != TLS_OUT_OF_INDEXES) TlsFree(keys[i]);
-  }
+  if (void* state = TlsGetValue(state_slot); state != &reserve_state) std::free(state);
+  TlsFree(state_slot);
 }
 
 }  // namespace
@@ -63,16 +70,18 @@ int pthread_once(pthread_once_t* once, void (*routine)()) {
   return 0;
 }
 
-// A key's destructor is not run: a thread that has thrown keeps a few bytes.
-int pthread_key_create(pthread_key_t* key, void (*)(void*)) {
-  const size_t index = key_count++;
-  if (index >= keys.size()) return EAGAIN;
-  *key = keys[index] = TlsAlloc();
-  return *key == TLS_OUT_OF_INDEXES ? EAGAIN : 0;
+// The runtime's own version ends the process when a thread's first exception finds no memory left,
+// which is just when one is thrown here. Only a thread that has thrown has such a record.
+__cxxabiv1::__cxa_eh_globals* __cxxabiv1::__cxa_get_globals() noexcept {
+  void* state = TlsGetValue(state_slot);
+  if (!state) {
+    void* memory = state_slot != TLS_OUT_OF_INDEXES ? std::malloc(sizeof(ExceptionState)) : nullptr;
+    state = memory ? new (memory) ExceptionState{} : &reserve_state;
+    TlsSetValue(state_slot, state);
+  }
+  return static_cast<__cxa_eh_globals*>(state);
 }
 
-void* pthread_getspecific(pthread_key_t key) { return TlsGetValue(key); }
-
-int pthread_setspecific(pthread_key_t key, const void* value) {
-  return TlsSetValue(key, const_cast<void*>(value)) != FALSE ? 0 : EINVAL;
+__cxxabiv1::__cxa_eh_globals* __cxxabiv1::__cxa_get_globals_fast() noexcept {
+  return __cxa_get_globals();
 }
