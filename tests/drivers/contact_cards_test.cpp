@@ -218,8 +218,8 @@ class T1Card {
  private:
   static Bytes Block(uint8_t pcb, const Bytes& inf) {
     const Bytes body = Bytes{0, pcb, static_cast<uint8_t>(inf.size())} + inf;
-    return body +
-           Bytes{std::accumulate(body.begin(), body.end(), uint8_t{0}, std::bit_xor<uint8_t>())};
+    const int lrc = std::accumulate(body.begin(), body.end(), 0, std::bit_xor<>());
+    return body + Bytes{static_cast<uint8_t>(lrc)};
   }
 
   static Response Send(const Bytes& block) {
