@@ -29,7 +29,7 @@ AesBlock AesSession::ReadIv() const {
 // The same with the transaction identifier first.
 AesBlock AesSession::WriteIv() const {
   AesBlock iv = ReadIv();
-  std::ranges::rotate(iv, iv.end() - transaction_id.size());
+  std::rotate(iv.begin(), iv.end() - transaction_id.size(), iv.end());
   return iv;
 }
 

@@ -38,7 +38,7 @@ Packet card_fields() { return Packet().Order(ByteOrder::kLittleEndian); }
 
 template <size_t kSize>
 Secret<kSize> rotated_left(Secret<kSize> nonce) {
-  std::ranges::rotate(nonce, nonce.begin() + 1);
+  std::rotate(nonce.begin(), nonce.begin() + 1, nonce.end());
   return nonce;
 }
 
@@ -235,7 +235,7 @@ Result CommonDevice::AuthAesKey(Handle, uint16_t key_number, const uint8_t* key)
 
   ByteReader fields(answer);
   auto& id = aes_session_.transaction_id;
-  std::ranges::copy(fields.Take(id.size()), id.begin());
+  hand_out(fields.Take(id.size()), id.data());
   if (handshake.Check(fields.Take(kAesBlockSize)) != kOk) return kFailed;
   aes_session_.cipher_key = handshake.CipherKey();
   aes_session_.mac_key = handshake.MacKey();
