@@ -1,15 +1,13 @@
 // What both series need of ISO/IEC 7816-3.
 #pragma once
 
+#include "drivers/common/apdu.h"
 #include "foundation/byte_writer.h"
 
 namespace sdtapi {
 
 // A contact card may compute for long, generating a key for instance.
 inline constexpr int kContactTimeoutMs = 60000;
-
-// The offset of an APDU's length byte, which follows CLA, INS, P1 and P2.
-inline constexpr size_t kP3Offset = 4;
 
 // Whether the first protocol that an answer to reset offers is T=1.
 bool declares_t1(ByteView atr);

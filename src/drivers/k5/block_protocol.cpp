@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "drivers/common/apdu.h"
 #include "drivers/reader_device.h"
 
 namespace sdtapi {
@@ -41,13 +42,6 @@ Reply carry_long(K5Channel& channel, Data frame, uint8_t units) {
       .Bytes(frame)
       .Wait(units, kCardWaitUnitMs)
       .Run();
-}
-
-// Callers rely on a command that has both data and an Le reaching the card without the Le.
-ByteView without_le(ByteView apdu) {
-  constexpr size_t kLc = 4;
-  const bool has_both = apdu.size() > kLc && apdu.size() == kLc + 1 + apdu[kLc] + 1;
-  return has_both ? apdu.first(apdu.size() - 1) : apdu;
 }
 
 }  // namespace
@@ -113,8 +107,9 @@ struct BlockExchange::Turn {
 Reply BlockExchange::Run(Data apdu, size_t frame_size) && {
   if (!apdu.ok() || apdu.size() > kLongestApdu) return Reply(kFailed);
   if (frame_size < kSmallestFrame) return Reply(kRefused);
-  std::optional<CardBlock> first =
-      SendCommand(without_le(apdu.view()), frame_size - kFrameOverhead);
+  // The protocol could carry the Le, but callers rely on the card not getting it.
+  const ByteView command = without_le(apdu).view();
+  std::optional<CardBlock> first = SendCommand(command, frame_size - kFrameOverhead);
   return first ? ReceiveAnswer(std::move(*first)) : Reply(kFailed);
 }
 

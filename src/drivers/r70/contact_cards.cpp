@@ -27,13 +27,6 @@ std::optional<uint8_t> seat_number(uint8_t code, uint8_t fallback) {
   }
 }
 
-// T=0 cannot send both data and an Le.
-Data without_le(Data apdu) {
-  const ByteView bytes = apdu.view();
-  const bool has_both = bytes.size() > kP3Offset && bytes.size() == bytes[kP3Offset] + 6U;
-  return has_both ? bytes.first(bytes.size() - 1) : apdu;
-}
-
 }  // namespace
 
 Result R70Device::SelectIccSlot(Handle, uint8_t seat_code) {
@@ -96,6 +89,7 @@ Result R70Device::ExchangeIccRaw(Handle, uint16_t length, const uint8_t* data, u
 
 Result R70Device::ExchangeIccApduT0(Handle, int length, const uint8_t* apdu, int* out_length,
                                     uint8_t* out) {
+  // T=0 cannot send both data and an Le.
   return ExchangeWithSeat(with_p3(without_le({apdu, length}))).Into(Rest(out, out_length));
 }
 
