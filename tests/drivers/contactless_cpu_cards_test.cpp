@@ -105,7 +105,8 @@ TEST(ContactlessCpuCards, K5Activation) {
 }
 
 TEST(ContactlessCpuCards, K5OffersTheFramesThatItsFirmwareTakes) {
-  const struct { const char* version; bool sp0; std::string usual, large; } readers[] = {
+  struct Reader { const char* version; bool sp0; std::string usual, large; };
+  const std::vector<Reader> readers{
       {"A1", false, "5", "8"}, {"A1", true, "7", "8"}, {"Z1", false, "5", "5"}, {"Z1", true, "7", "7"}};
   for (const auto& reader : readers) {
     check_sequence(kK5, {
@@ -130,7 +131,8 @@ TEST(ContactlessCpuCards, K5OffersTheFramesThatItsFirmwareTakes) {
 }
 
 TEST(ContactlessCpuCards, K5WaitsAsLongAsTheAtsAsks) {
-  const struct { const char* ats; uint8_t wait_class; } cases[] = {
+  struct Case { const char* ats; uint8_t wait_class; };
+  const std::vector<Case> cases{
       {"05 72 80 80 02", 6}, {"03 20 10", 0}, {"03 20 20", 2}, {"03 20 B0", 8}, {"03 20 F0", 10},
       {"03 10 80", 7}, {"02 00", 7},
       // Malformed: the class of the ATS before stays.

@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "support/operation_table.h"
+
+namespace sdtapi::test {
+namespace {
+
+// A card that keeps the numbering and handling rules of ISO/IEC 14443-4.
+class StandardCard {
+ public:
+  Bytes answer;
+  size_t segment_size = 60;
+  int extensions = 0;           // asked for ahead of each block that it owes
+  std::vector<Bytes> commands;  // those that it has run
+
+  Bytes Take(const Bytes& block) {
+    const bool in_step = (block.at(0) & 1) == number_;
+    switch (block.at(0) & 0xFE) {
+      case 0x0A:
+      case 0x1A:
+        return TakeInformation(block);
+      case 0xAA:
+        if (in_step) return last_;
+        EXPECT_LT(sent_, answer.size()) << "R(ACK) outside a chain";
+        number_ ^= 1;
+        return Owe(NextSegment());
+      case 0xBA:
+        return in_step ? last_ : Header(0xAA);
+      default:
+        EXPECT_EQ(hex(block), "FA0001");
+        EXPECT_EQ(last_.at(0), 0xFA) << "S(WTX) that was not asked for";
+        return Pay();
+    }
+  }
+
+ private:
+  Bytes Header(uint8_t type) const { return {static_cast<uint8_t>(type | number_), 0}; }
+
+  Bytes TakeInformation(const Bytes& block) {
+    number_ ^= 1;
+    received_.insert(received_.end(), block.begin() + 2, block.end());
+    if (block[0] & 0x10) return Owe(Header(0xAA));
+    commands.push_back(std::exchange(received_, {}));
+    sent_ = 0;
+    return Owe(NextSegment());
+  }
+
+  Bytes NextSegment() {
+    const auto segment =
+        std::span(answer).subspan(sent_, std::min(segment_size, answer.size() - sent_));
+    sent_ += segment.size();
+    return Header(sent_ < answer.size() ? 0x1A : 0x0A) + Bytes(segment.begin(), segment.end());
+  }
+
+  Bytes Owe(Bytes block) {
+    owed_ = std::move(block);
+    extensions_left_ = extensions;
+    return Pay();
+  }
+
+  Bytes Pay() { return last_ = extensions_left_-- > 0 ? Bytes{0xFA, 0, 0x41} : owed_; }
+
+  uint8_t number_ = 1;
+  Bytes received_;
+  Bytes owed_;
+  Bytes last_;
+  size_t sent_ = 0;
+  int extensions_left_ = 0;
+};
+
+// What goes wrong with one block and its answer.
+struct Fault {
+  const char* name;
+  bool reaches_card;
+  std::optional<Response> reported;  // by the reader, in place of the card's block
+};
+
+// By the count of blocks that the host has sent before.
+using Faults = std::map<int, Fault>;
+
+std::vector<Fault> all_faults() {
+  std::vector<Fault> faults;
+  for (const bool reaches_card : {false, true}) {
+    faults.push_back({"silent reader", reaches_card, std::nullopt});
+    faults.push_back({"error status", reaches_card, Response{.status = 1}});
+    faults.push_back({"noise", reaches_card, Response{.data = {0x55, 0x00, 0x55}}});
+    faults.push_back({"stump", reaches_card, Response{.data = {0x0A}}});
+  }
+  return faults;
+}
+
+// A k5 reader with a freshly activated card, and faults at some of the blocks that it carries.
+class Field {
+ public:
+  explicit Field(bool long_form) : long_form_(long_form) {}
+
+  StandardCard card;
+  Faults faults;
+  int blocks = 0;
+
+  // What the host puts into one block.
+  size_t segment_size() const { return long_form_ ? 252 : 60; }
+
+  std::optional<Bytes> Transmit(const Bytes& command) {
+    Bytes out(long_form_ ? kLongestApduAnswer : 255);
+    uint32_t length = 0;
+    const auto size = static_cast<uint32_t>(command.size());
+    const Result result =
+        long_form_
+            ? reader_->ExchangeApduWithCid(0, size, command.data(), &length, out.data(), 1)
+            : reader_->ExchangeApduFrameSize(0, size, command.data(), &length, out.data(), 1, 64);
+    if (result == kOk) return Bytes(out.data(), out.data() + length);
+    EXPECT_EQ(result, kFailed);
+    return std::nullopt;
+  }
+
+ private:
+  std::optional<Response> Serve(const Exchange& exchange) {
+    const Bytes& request = exchange.request;
+    if (request.empty()) return std::exchange(pending_, std::nullopt);
+    if (long_form_) return Carry(Bytes(request.begin() + 2, request.end()));
+    pending_ = Carry(Bytes(request.begin() + 3, request.end()));
+    if (pending_)
+      pending_->data = Bytes{static_cast<uint8_t>(pending_->data.size())} + pending_->data;
+    return Response{};
+  }
+
+  std::optional<Response> Carry(const Bytes& block) {
+    const auto fault = faults.find(blocks++);
+    if (fault == faults.end()) return Response{.data = card.Take(block)};
+    if (fault->second.reaches_card) card.Take(block);
+    return fault->second.reported;
+  }
+
+  bool long_form_;
+  std::optional<Response> pending_;
+  TestReader reader_{kK5, [this](const Exchange& exchange) { return Serve(exchange); }};
+};
+
+struct Conversation {
+  bool long_form;
+  size_t command_halves;  // the command's length, in half segments
+  size_t answer_blocks;
+  int extensions;
+};
+
+// Two commands in a row, so that the second proves the numbering that the first left behind.
+// Returns the number of blocks that were sent.
+int check(const Conversation& conversation, const Faults& faults) {
+  testing::Message trace;
+  for (const auto& [block, fault] : faults) {
+    trace << fault.name << " at block " << block
+          << (fault.reaches_card ? ", received; " : ", lost; ");
+  }
+  SCOPED_TRACE(trace);
+  Field field(conversation.long_form);
+  field.faults = faults;
+  field.card.segment_size = 5;
+  field.card.extensions = conversation.extensions;
+  std::vector<Bytes> commands;
+  for (const uint8_t first : Bytes{0x03, 0x81}) {
+    commands.push_back(bytes(ramp(conversation.command_halves * field.segment_size() / 2, first)));
+    field.card.answer = bytes(ramp(conversation.answer_blocks * 5 - 2, first + 1));
+    EXPECT_EQ(field.Transmit(commands.back()), field.card.answer);
+  }
+  EXPECT_EQ(field.card.commands, commands);
+  return field.blocks;
+}
+
+// Checks the conversation with each further fault at each block after the faults that it has, and
+// returns the sets of faults that this made.
+std::vector<Faults> check_one_more_fault(const Conversation& conversation,
+                                         const Faults& faults = {}) {
+  std::vector<Faults> checked;
+  const int blocks = check(conversation, faults);
+  for (int block = faults.empty() ? 0 : faults.rbegin()->first + 1; block < blocks; ++block) {
+    for (const Fault& fault : all_faults()) {
+      if (testing::Test::HasFailure()) return {};
+      checked.emplace_back(faults).emplace(block, fault);
+      check(conversation, checked.back());
+    }
+  }
+  return checked;
+}
+
+TEST(BlockProtocol, NoSingleFaultDoublesOrDropsAnything) {
+  for (const bool long_form : {false, true}) {
+    for (const size_t halves : {1, 3, 4}) {
+      for (const size_t answer_blocks : {1, 3}) {
+        for (const int extensions : {0, 2}) {
+          SCOPED_TRACE(testing::Message()
+                       << "long form " << long_form << ", " << halves << " half segments out, "
+                       << answer_blocks << " blocks back, " << extensions << " extensions");
+          check_one_more_fault({long_form, halves, answer_blocks, extensions});
+        }
+      }
+    }
+  }
+}
+
+TEST(BlockProtocol, NorDoesAFaultDuringRecovery) {
+  const Conversation chained{
+      .long_form = false, .command_halves = 3, .answer_blocks = 2, .extensions = 0};
+  for (const Faults& first : check_one_more_fault(chained)) check_one_more_fault(chained, first);
+}
+
+TEST(BlockProtocol, AnswersAreBounded) {
+  for (const auto& [long_form, longest] : {std::pair{false, 255}, std::pair{true, 65538}}) {
+    Field field(long_form);
+    field.card.segment_size = field.segment_size();
+    field.card.answer = bytes(ramp(longest));
+    EXPECT_EQ(field.Transmit({0x01}), field.card.answer);
+    field.card.answer.push_back(0);
+    EXPECT_EQ(field.Transmit({0x02}), std::nullopt);
+  }
+}
+
+TEST(BlockProtocol, ACardCannotStallForever) {
+  Field slow(false);
+  slow.card.answer = {0x90, 0x00};
+  slow.card.extensions = 1000;
+  EXPECT_EQ(slow.Transmit({0x01}), slow.card.answer);
+  slow.card.extensions = 1001;
+  EXPECT_EQ(slow.Transmit({0x02}), std::nullopt);
+
+  Field empty_chain(false);
+  empty_chain.card.answer = {0x90, 0x00};
+  empty_chain.card.segment_size = 0;
+  EXPECT_EQ(empty_chain.Transmit({0x01}), std::nullopt);
+  EXPECT_EQ(empty_chain.blocks, 1001);
+}
+
+// The blocks of the long form, each with its answer; "-" is none.
+Row dialogue(Row row, std::initializer_list<std::pair<std::string, std::string>> blocks) {
+  for (const auto& [sent, answer] : blocks) {
+    const bool extension = sent.starts_with("FA");
+    row.SendsLong((extension ? "D0 0A" : "D0 01") + sent).Within(extension ? 7500 : 5250);
+    answer == "-" ? row.Silence() : row.Gets(answer);
+  }
+  return row;
+}
+
+// clang-format off
+
+TEST(BlockProtocol, Segments) {
+  check_sequence(kK5, {
+      CALL(RequestAts(0, out[0], out[1])).Sends("85 50").Gets("01").Gives(1, "01"),
+      dialogue(CALL(ExchangeApduWithCid(0, 8, in("00A40400 02 3F00 00"), out[0], out[1], 1)),
+               {{"0A00 00A40400 02 3F00", "0A00 9000"}}).Gives(2, "9000"),
+      dialogue(CALL(ExchangeApduWithCid(0, 252, in("11*252"), out[0], out[1], 1)),
+               {{"0B00 11*252", "1B00 C1"}, {"AA00", "FA00 41"}, {"FA00 01", "0A00 C2"}})
+          .Gives(2, "C1C2"),
+      dialogue(CALL(ExchangeApduWithCid(0, 504, in("11*252 22*252"), out[0], out[1], 1)),
+               {{"1B00 11*252", "AB00"}, {"1A00 22*252", "AA00"}, {"0B00", "0B00"}}).Gives(0, ""),
+      CALL(ExchangeApduSized(0, 4, in("01020304"), out[0], out[1], 0, 7))
+          .SendsOnly("86 00 05 1A00 010203").Receives().Gets("02 AA00")
+          .SendsOnly("86 00 03 0B00 04").Receives().Gets("03 0B00 90").Gives(1, "90"),
+      CALL(ExchangeApduSized(0, 1, in("01"), out[0], out[1], 0, 6)).Returns(kRefused),
+      CALL(ExchangeApduSized(0, 1, nullptr, out[0], out[1], 0, 64)).Returns(kFailed),
+      CALL(ExchangeApduWithCid(0, 65545, in("00*65545"), out[0], out[1], 0)).Returns(kFailed),
+  });
+}
+
+TEST(BlockProtocol, Recovery) {
+  const Row single = CALL(ExchangeApduWithCid(0, 1, in("84"), out[0], out[1], 1));
+  const Row chain = CALL(ExchangeApduWithCid(0, 253, in("11*252 22"), out[0], out[1], 1));
+  check_rows(kK5, {
+      // The first R(NAK) is free; three retries follow.
+      dialogue(single, {{"0A00 84", "-"}, {"BA00", "-"}, {"BA00", "-"}, {"BA00", "-"}, {"BA00", "-"}})
+          .Returns(kFailed),
+      // The phases share those three.
+      dialogue(chain, {{"1A00 11*252", "-"}, {"BA00", "AB00"}, {"1A00 11*252", "AA00"},
+                       {"0B00 22", "-"}, {"BB00", "AA00"}, {"0B00 22", "1B00 C1"},
+                       {"AA00", "-"}, {"AA00", "-"}}).Returns(kFailed),
+      // A block with the wrong number is asked for again, and then believed.
+      dialogue(single, {{"0A00 84", "0B00 C1"}, {"BA00", "0B00 C2"}}).Gives(1, "C2"),
+      dialogue(single, {{"0A00 84", "1A00 C1"}, {"AB00", "1A00 C1"}, {"BB00", "0B00 C2"}})
+          .Gives(2, "C1C2"),
+      // A command for which the card has asked for time is never sent again.
+      dialogue(single, {{"0A00 84", "FA00 01"}, {"FA00 01", "-"}, {"BA00", "AB00"},
+                        {"BA00", "0B00 C1"}, {"BA00", "0A00 C2"}}).Gives(1, "C2"),
+      dialogue(single, {{"0A00 84", "FA00"}, {"BA00", "0A00 C1"}}).Gives(1, "C1"),
+  });
+}
+
+// clang-format on
+
+}  // namespace
+}  // namespace sdtapi::test
