@@ -42,6 +42,9 @@ inline constexpr size_t kLongestApduAnswer = 65538;
 // What one of the `units` of a contactless exchange adds to its time-out.
 inline constexpr int kCardWaitUnitMs = 250;
 
+// A time for ResetRfField in which every card loses its state.
+inline constexpr uint16_t kFieldResetTime = 10;
+
 // What SamAReadCardInfo reads.
 inline constexpr int kReadHolder = 1;  // text, photo and fingerprint
 inline constexpr int kReadAppendedAddress = 2;
@@ -370,7 +373,7 @@ class ReaderDevice {
     return kUnsupported;
   }
   virtual Result DeselectCard(Handle) { return kUnsupported; }
-  // k5: a card request that falls back on the one of Type A. 1 when no card answers.
+  // k5: a card request that falls back on the one of Type A. kNoCard when none answers.
   virtual Result RequestCardC0(Handle, uint8_t mode, uint16_t* tag_type) { return kUnsupported; }
   // k5: commands for the card that it found.
   virtual Result SendWordC1(Handle, const uint32_t* word) { return kUnsupported; }
@@ -2126,7 +2129,21 @@ class ReaderDevice {
   virtual Result SetCmd2902(Handle, uint16_t a, uint8_t b) { return kUnsupported; }
   virtual Result RunCmd2903(Handle, uint8_t value) { return kUnsupported; }
 
-  // To come: ClassifyCitizenCard to CitizenInternalAuth.
+  // ---- The citizen card ----
+
+  // The card number as 16 hex digits, empty unless the contactless chip gives it, and the type:
+  //   "11"  marked in its social-security application   "07"  no contact chip
+  //   "01"  issued in province 33                       "08"  in its city 3301, contact chip only
+  //   "09"  issued elsewhere                            ""    the contact chip does not tell
+  // -1 when neither chip answers. Rooms: 17 and 3.
+  virtual Result ClassifyCitizenCard(Handle, char* card_number, char* type_code) {
+    return kUnsupported;
+  }
+  // The payment application's 8-byte answer to a challenge of 8 bytes, both in hex; the empty text
+  // on failure. kNoCard when no card answers. Room: 17.
+  virtual Result CitizenInternalAuth(Handle, const char* challenge_hex, char* response_hex) {
+    return kUnsupported;
+  }
 
   // FrameProtocol::Transceive on the caller's own bytes, through the reader's framing (mode ""),
   // none ("raw") or, on k5, the long one ("k5l"). Room: the larger of `length` and `max_answer`.

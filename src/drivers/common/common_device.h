@@ -239,6 +239,10 @@ class CommonDevice : public ReaderDevice {
   Result WriteEncryptedMacHex(Handle, uint16_t block, uint8_t count, const char* hex,
                               uint8_t raw) final;
 
+  // citizen_card.cpp
+  Result ClassifyCitizenCard(Handle, char* card_number, char* type_code) final;
+  Result CitizenInternalAuth(Handle, const char* challenge_hex, char* response_hex) final;
+
   // contactless_cpu_cards.cpp
   Result ExchangeApdu(Handle, uint8_t length, const uint8_t* apdu, uint8_t* out_length,
                       uint8_t* out, uint8_t units) final;
@@ -365,7 +369,6 @@ class CommonDevice : public ReaderDevice {
   // contactless_cpu_cards.cpp
   static constexpr size_t kAtqbSize = 12;
   static constexpr uint8_t kDefaultFrameSize = 64;
-  static constexpr uint16_t kFieldResetTime = 10;  // long enough for a card to lose its state
   Result ActivateEitherType(Handle, uint8_t* length, uint8_t* data, char* letter);
   // Requests any Type B card. The reply holds its ATQB.
   virtual Reply ReadAtqb() = 0;
