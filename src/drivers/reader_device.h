@@ -87,6 +87,21 @@ struct Record0448 {
 // The status with which an r70 reader refuses a command that its firmware does not know.
 inline constexpr uint16_t kUnknownCommand = 0x0010;
 
+// How an entry at a keypad or PIN pad can end without keys.
+inline constexpr Result kEntryCancelled = 161;
+inline constexpr Result kEntryTimedOut = 162;
+inline constexpr Result kEntryRejected = 163;
+
+// What a poll of the stripe reader can find: the reader's statuses 0x0705 and 0x0703.
+inline constexpr Result kNoSwipeYet = 1;
+inline constexpr Result kSwipeFailed = 2;
+
+inline constexpr size_t kPinPadDataRoom = 65536;
+inline constexpr int kPinPadBusyTries = 1200;
+
+// The type of a char16_t text in DisplayText.
+inline constexpr uint8_t kUcs2Text = 5;
+
 // The defaults name their parameters for the reader of this file.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-parameter"
@@ -637,13 +652,104 @@ class ReaderDevice {
   virtual Result ReadTagWordHex(Handle, uint8_t address, char* hex) { return kUnsupported; }
   virtual Result WriteTagWordHex(Handle, uint8_t address, const char* hex) { return kUnsupported; }
 
-  // To come: TransceiveAux to SendAuxCode.
+  // ---- The auxiliary unit behind a k5 reader ----
 
-  // To come: ReadKeypad to GetKeyInput.
+  // Sends up to 253 bytes to the unit, then waits 5600 + 1120 * `wait` ms for its answer. Room:
+  // 255.
+  virtual Result TransceiveAux(Handle, uint8_t wait, uint8_t length, const uint8_t* data,
+                               uint8_t* out_length, uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result TransceiveAuxHex(Handle, uint8_t wait, uint8_t length, const char* hex,
+                                  uint8_t* out_length, char* out_hex) {
+    return kUnsupported;
+  }
+  // A unit command without parameters; the answer is checked and dropped.
+  virtual Result SendAuxCode(Handle, uint8_t code) { return kUnsupported; }
 
-  // To come: SendAuxCommand.
+  // ---- Keypad, magnetic stripe, display text, clock and lights ----
 
-  // To come: ReadMagTracksAll.
+  // On k5 most of these go to the auxiliary unit. `wait` is in seconds.
+
+  // The keys that the customer enters. With the empty text, r70: kEntryCancelled or kEntryTimedOut,
+  // and -1 for any other refusal; k5: the reader's own code, from 0 to 255. Room: 256.
+  virtual Result ReadKeypad(Handle, uint8_t wait, uint8_t* length, char* text) {
+    return kUnsupported;
+  }
+  virtual Result ReadKeypadAlt(Handle, uint8_t wait, uint8_t* length, char* text) {
+    return kUnsupported;
+  }
+  // Tracks 2 and 3 of a swiped card. r70: the results of ReadMagTracksAll. k5: a parity error gives
+  // -1; one in track 3 leaves track 2 handed out. Rooms: 256.
+  virtual Result ReadMagTracks(Handle, uint8_t wait, char* track2, uint32_t* length2, char* track3,
+                               uint32_t* length3) {
+    return kUnsupported;
+  }
+  // r70: writes the three tracks. A refusal gives the negated status.
+  virtual Result WriteMagTracks(Handle, uint8_t wait, const uint8_t* track1, uint8_t length1,
+                                const uint8_t* track2, uint8_t length2, const uint8_t* track3,
+                                uint8_t length3) {
+    return kUnsupported;
+  }
+  // Whether the reader (r70) or its unit (k5) answers.
+  virtual Result PingDevice(Handle) { return kUnsupported; }
+  // r70: shows the two lines from config/product.h. k5: the unit's own screen.
+  virtual Result ShowWelcomeScreen(Handle) { return kUnsupported; }
+  // The clock as plain numbers. The year is taken modulo 100; any other number above 99 gives -1.
+  virtual Result SetClockFields(Handle, uint8_t year, uint8_t month, uint8_t day, uint8_t hour,
+                                uint8_t minute, uint8_t second) {
+    return kUnsupported;
+  }
+  virtual Result GetClockFields(Handle, uint8_t* year, uint8_t* month, uint8_t* day, uint8_t* hour,
+                                uint8_t* minute, uint8_t* second) {
+    return kUnsupported;
+  }
+  // r70: ShowTextAtPosition with the attribute 0.
+  virtual Result ShowText(Handle, uint8_t line, uint8_t column, const char* text) {
+    return kUnsupported;
+  }
+  // r70: goes on in the next line after 16 columns. `position` is 16 * line + column.
+  virtual Result ShowTextWrapped(Handle, uint8_t position, const char* text) {
+    return kUnsupported;
+  }
+  // Beeps for `time` units of 50 ms.
+  virtual Result BeepCoarse(Handle, uint8_t time) { return kUnsupported; }
+  virtual Result SetBacklight(Handle, uint8_t on) { return kUnsupported; }
+  // r70: a state above 1 is a command of its own, which carries no state.
+  virtual Result SetLed(Handle, uint8_t light, uint8_t state) { return kUnsupported; }
+  virtual Result ClearScreen(Handle, uint8_t mode) { return kUnsupported; }
+  // Key input that goes on between calls: start it, read what was typed, end it. r70: a refusal
+  // gives the negated status.
+  virtual Result StartKeyInput(Handle, uint8_t mode) { return kUnsupported; }
+  virtual Result StartKeyInputAlt(Handle, uint8_t mode) { return kUnsupported; }
+  // r70: `flag` 0 sends up to 255 characters of text along, 1 sends none, any other gives -1.
+  virtual Result StartKeyInputWithText(Handle, uint8_t mode, uint8_t flag, const char* text) {
+    return kUnsupported;
+  }
+  virtual Result StartKeyInputWithTextAlt(Handle, uint8_t mode, uint8_t flag, const char* text) {
+    return kUnsupported;
+  }
+  // k5 writes no terminator. Room: 256.
+  virtual Result ReadKeyInput(Handle, uint8_t* length, char* text) { return kUnsupported; }
+  virtual Result ReadKeyInputAlt(Handle, uint8_t* length, char* text) { return kUnsupported; }
+  virtual Result EndKeyInput(Handle) { return kUnsupported; }
+  virtual Result EndKeyInputAlt(Handle) { return kUnsupported; }
+  // k5: waits for an entry. Room: 256.
+  virtual Result GetKeyInput(Handle, uint8_t a, uint8_t b, uint8_t wait, uint8_t* length,
+                             char* text) {
+    return kUnsupported;
+  }
+
+  // k5: a unit command with two parameters; the answer is checked and dropped.
+  virtual Result SendAuxCommand(Handle, uint8_t code, uint8_t a, uint8_t b) { return kUnsupported; }
+
+  // The three tracks of a card swiped within `wait` seconds. r70: the statuses 0x0701, 0x0702 and
+  // 0x0011 give -2, -3 and -4, any other -1. Rooms: 256.
+  virtual Result ReadMagTracksAll(Handle, uint8_t wait, char* track1, uint32_t* length1,
+                                  char* track2, uint32_t* length2, char* track3,
+                                  uint32_t* length3) {
+    return kUnsupported;
+  }
 
   // ---- Reader control: the reader's serial number ----
 
@@ -816,7 +922,15 @@ class ReaderDevice {
   virtual Result FindTypeBCard(Handle, uint8_t* atqb) { return kUnsupported; }
   virtual Result FindTypeBCardHex(Handle, char* hex) { return kUnsupported; }
 
-  // To come: ShowTextAlt to SetLedAlt.
+  // r70 only.
+  virtual Result ShowTextAlt(Handle, uint8_t line, uint8_t column, const char* text) {
+    return kUnsupported;
+  }
+  virtual Result ShowTextWrappedAlt(Handle, uint8_t position, const char* text) {
+    return kUnsupported;
+  }
+  virtual Result ClearScreenAlt(Handle, uint8_t mode) { return kUnsupported; }
+  virtual Result SetLedAlt(Handle, uint8_t light, uint8_t state) { return kUnsupported; }
 
   virtual Result Reserved264(Handle, int) { return kUnsupported; }
   virtual Result Reserved265(Handle, int, int) { return kUnsupported; }
@@ -1025,7 +1139,9 @@ class ReaderDevice {
 
   virtual Result Reserved322(Handle, int, int) { return kUnsupported; }
 
-  // To come: ReadKeypad2.
+  // The keys entered within `wait` seconds. r70: the empty text when the time runs out, and -1 for
+  // any other refusal. Room: 2046 (r70), 256 (k5).
+  virtual Result ReadKeypad2(Handle, uint8_t wait, char* text) { return kUnsupported; }
 
   // ---- Commands 0x17xx, 0x21xx and 0x24xx (r70) ----
 
@@ -1065,7 +1181,22 @@ class ReaderDevice {
   virtual Result Set2100(Handle, uint8_t value) { return kUnsupported; }
   virtual Result Get2100(Handle, uint8_t* out) { return kUnsupported; }
 
-  // To come: QueryModuleA231 to ExchangeModuleHex.
+  // ---- The module behind the reader's framed channel ----
+
+  // ExchangeModule with A2 31 00 00 and a wait of 5 seconds. Room: 255.
+  virtual Result QueryModuleA231(Handle, uint8_t* out_length, uint8_t* out) { return kUnsupported; }
+  virtual Result QueryModuleA231Hex(Handle, uint8_t* out_length, char* out_hex) {
+    return kUnsupported;
+  }
+  // Up to 2037 bytes (r70) or 2046 (k5) to the module, which has `wait` seconds. Room: 2047.
+  virtual Result ExchangeModule(Handle, uint32_t length, const uint8_t* data, uint32_t* out_length,
+                                uint8_t* out, uint8_t wait) {
+    return kUnsupported;
+  }
+  virtual Result ExchangeModuleHex(Handle, uint32_t length, const char* hex, uint32_t* out_length,
+                                   char* out_hex, uint8_t wait) {
+    return kUnsupported;
+  }
 
   // ---- Two-zone cards ----
 
@@ -1202,11 +1333,180 @@ class ReaderDevice {
     return kUnsupported;
   }
 
-  // To come: StartMagRead to WaitMagRead.
+  // ---- Reading a magnetic stripe by polling (r70) ----
 
-  // To come: LoadKeyC002 to RunCmd0F25.
+  virtual Result StartMagRead(Handle) { return kUnsupported; }
+  virtual Result StopMagRead(Handle) { return kUnsupported; }
+  // Pauses 200 ms and asks for the swipe: kNoSwipeYet, kSwipeFailed, or -1 for any other refusal.
+  // Rooms: 256.
+  virtual Result ReadMagThreeFields(Handle, char* field1, uint32_t* length1, char* field2,
+                                    uint32_t* length2, char* field3, uint32_t* length3) {
+    return kUnsupported;
+  }
+  // Starts a read and polls until that gives 0 or kSwipeFailed. After `wait` seconds it stops the
+  // read and gives -2. Rooms: 256.
+  virtual Result WaitMagRead(Handle, uint8_t wait, char* field1, uint32_t* length1, char* field2,
+                             uint32_t* length2, char* field3, uint32_t* length3) {
+    return kUnsupported;
+  }
 
-  // To come: PinPadTransceive to PinPadSend0B02.
+  // ---- The key and cipher module of an r70 reader ----
+
+  // `key` names a place in the module, and `mode` tells it what to do with the key there.
+
+  virtual Result LoadKeyC002(Handle, uint8_t key, uint8_t length, const uint8_t* data,
+                             uint8_t mode) {
+    return kUnsupported;
+  }
+  virtual Result RunCmdC001(Handle, uint8_t value) { return kUnsupported; }
+  // An entry within `wait` seconds; kEntryTimedOut, or kEntryCancelled with the length 0. Room:
+  // 255.
+  virtual Result ReadKeypadC003(Handle, uint8_t wait, uint8_t length, const uint8_t* data,
+                                uint8_t* out_length, uint8_t* out) {
+    return kUnsupported;
+  }
+  // Room of `rest`: 2044.
+  virtual Result ExchangeCmdA201(Handle, int length, const uint8_t* data, uint8_t* first,
+                                 uint32_t* rest_length, uint8_t* rest) {
+    return kUnsupported;
+  }
+  virtual Result ExchangeCmdA202(Handle, int length, const uint8_t* data, uint8_t* first,
+                                 uint8_t* second) {
+    return kUnsupported;
+  }
+  virtual Result SendCmdA009(Handle, uint16_t length, const uint8_t* data) { return kUnsupported; }
+  // MACs that the module computes by itself. Room: 8.
+  virtual Result ComputeMacA306(Handle, uint8_t key, uint8_t mode, uint32_t length,
+                                const uint8_t* data, uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result ComputeMacA307(Handle, uint8_t key, uint8_t mode, uint16_t length,
+                                const uint8_t* data, uint8_t* out) {
+    return kUnsupported;
+  }
+  // Room: 16.
+  virtual Result ComputeMac16A307(Handle, uint8_t key, uint8_t mode, uint16_t length,
+                                  const uint8_t* data, uint8_t* out) {
+    return kUnsupported;
+  }
+  // One block of 8 or of 16 bytes. Room: the block.
+  virtual Result CipherBlock8(Handle, uint8_t key, uint8_t mode, const uint8_t* block,
+                              uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result CipherBlock16(Handle, uint8_t key, uint8_t mode, const uint8_t* block,
+                               uint8_t* out) {
+    return kUnsupported;
+  }
+  // Block by block, without chaining. Mode 0 first pads with 0x80 and zeros. Any other takes whole
+  // blocks, and drops the last 0x80 of the result with all that follows; -1 when there is none. No
+  // data gives no output, and a failure the length 0. Room: in mode 0 the next multiple of the
+  // block size above `length`, otherwise `length`.
+  virtual Result CipherData8(Handle, uint8_t key, uint8_t mode, int length, const uint8_t* data,
+                             int* out_length, uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result CipherData16(Handle, uint8_t key, uint8_t mode, int length, const uint8_t* data,
+                              int* out_length, uint8_t* out) {
+    return kUnsupported;
+  }
+  // A MAC that the host chains from the module's block operations, as hex text without a
+  // terminator: 8 characters for the types 0, 1, 5 and 7, 16 for 3, 4 and 6, and 32 for 2. No data
+  // gives no output, and a failure the length 0. Room: those characters.
+  virtual Result ComputeMacByType(Handle, uint8_t key, uint8_t type, int length,
+                                  const uint8_t* data, int* out_length, char* out_hex) {
+    return kUnsupported;
+  }
+  // The module's data area. Room: `length`.
+  virtual Result WriteBlock0511(Handle, int offset, int length, const uint8_t* data) {
+    return kUnsupported;
+  }
+  virtual Result ReadBlock0510(Handle, int offset, int length, uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result RunCmd0F25(Handle, uint8_t value) { return kUnsupported; }
+
+  // ---- The PIN pad behind the reader ----
+
+  // A request holds up to 255 bytes (k5: 254) and a reply up to 255. `wait` is in seconds; a k5
+  // reader waits less than 64. On r70, a command that hands nothing out gives -1 unless the pad
+  // acknowledges it.
+
+  // Any request. Room: 255.
+  virtual Result PinPadTransceive(Handle, uint8_t wait, uint8_t length, const uint8_t* data,
+                                  uint8_t* out_length, uint8_t* out) {
+    return kUnsupported;
+  }
+  // Room: 256.
+  virtual Result PinPadReadTextF8(Handle, char* text) { return kUnsupported; }
+  virtual Result PinPadReadText60(Handle, char* text) { return kUnsupported; }
+  // Exactly 32 characters, sent under the mask from config/product.h.
+  virtual Result PinPadWriteMasked61(Handle, const char* text) { return kUnsupported; }
+  virtual Result PinPadRunFD(Handle, uint8_t value) { return kUnsupported; }
+  virtual Result PinPadRunR(Handle) { return kUnsupported; }
+  // Each value has 8 bytes, or 16 after PinPadSetKeyLength with type 2.
+  virtual Result PinPadLoadKeyM(Handle, uint8_t index, const uint8_t* value1,
+                                const uint8_t* value2) {
+    return kUnsupported;
+  }
+  virtual Result PinPadLoadKeyS(Handle, uint8_t a, uint8_t b, const uint8_t* value) {
+    return kUnsupported;
+  }
+  virtual Result PinPadRunA(Handle, uint8_t a, uint8_t b) { return kUnsupported; }
+  virtual Result PinPadRunN(Handle, uint8_t a) { return kUnsupported; }
+  // The next five wait for the customer. When the reader refuses, they give kEntryTimedOut (r70) or
+  // the reader's status (k5).
+
+  // PinPadReadTextA1 with 0x82 and 20 seconds.
+  virtual Result PinPadReadTextA182(Handle, char* text) { return kUnsupported; }
+  // An enciphered PIN, entered within 20 seconds. r70: or kEntryCancelled. Room: 17.
+  virtual Result PinPadReadPinF01(Handle, char* hex) { return kUnsupported; }
+  // A clear text. A `sub` outside 0x80 to 0x8F stands for 0x82. r70: or kEntryCancelled. Room: 256.
+  virtual Result PinPadReadTextA1(Handle, char* text, uint8_t sub, uint8_t wait) {
+    return kUnsupported;
+  }
+  // An enciphered PIN, kEntryCancelled or kEntryRejected. The pad's code 'w' gives sixteen zeros. A
+  // digit outside '0' to '?' stands for '0'; `field` has 12 characters. Room: 17.
+  virtual Result PinPadReadPinF(Handle, char* hex, uint8_t digit1, uint8_t digit2, uint8_t wait) {
+    return kUnsupported;
+  }
+  virtual Result PinPadReadPinI(Handle, char* hex, uint8_t digit1, uint8_t digit2,
+                                const char* field, uint8_t wait) {
+    return kUnsupported;
+  }
+  // Type 1: keys of 8 bytes, type 2: of 16. Any other is sent as 1, and the host keeps its size.
+  virtual Result PinPadSetKeyLength(Handle, uint8_t type) { return kUnsupported; }
+  // `offset` is not sent, but with the length of the text it must not pass 15.
+  virtual Result PinPadSendTextD(Handle, uint8_t number, uint8_t offset, const char* text,
+                                 uint8_t wait) {
+    return kUnsupported;
+  }
+  // Whole blocks of 16 hex digits. Room: 17.
+  virtual Result PinPadExchangeH(Handle, uint8_t number, const char* hex, char* out_hex) {
+    return kUnsupported;
+  }
+  // `flag` 0 sends command H, 1 sends E, any other gives -1. Room: 511.
+  virtual Result PinPadExchangeHE(Handle, uint8_t length, const uint8_t* data, char* out_hex,
+                                  uint8_t flag) {
+    return kUnsupported;
+  }
+  // Room: 9.
+  virtual Result PinPadExchangeG(Handle, uint8_t length, const uint8_t* data, char* out_hex) {
+    return kUnsupported;
+  }
+  virtual Result PinPadRunDA00(Handle) { return kUnsupported; }
+  // Collects the pad's data piece by piece; -1 when there is none, or more than the room. On k5 a
+  // refusal ends the data. Room: kPinPadDataRoom.
+  virtual Result PinPadReadDA01(Handle, int* total, uint8_t* out) { return kUnsupported; }
+  // Asks again every 50 ms while the pad is busy; -1 after kPinPadBusyTries.
+  virtual Result PinPadRunDA02(Handle) { return kUnsupported; }
+  // Four bytes for a `sub` of 0 to 2, one for 3, and -1 for any other. Room: 4.
+  virtual Result PinPadExchange0B01(Handle, uint8_t sub, int* out_length, uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result PinPadSend0B02(Handle, uint32_t length, const uint8_t* data) {
+    return kUnsupported;
+  }
 
   // ---- Whole identity cards and the card record ----
 
@@ -1274,7 +1574,10 @@ class ReaderDevice {
   // The UID of an identity card. Room: 8.
   virtual Result ReadIdCardUid(Handle, uint8_t* out) { return kUnsupported; }
 
-  // To come: ShowDisplayText0803.
+  // r70: up to 8185 characters.
+  virtual Result ShowDisplayText0803(Handle, uint8_t a, uint8_t b, const char* text) {
+    return kUnsupported;
+  }
 
   // r70: an identity card's fingerprint block through the security module, and its length in
   // characters. Room: 2 * kFingerprintRoom + 1.
@@ -1286,7 +1589,15 @@ class ReaderDevice {
   virtual Result GetIccByte0305(Handle, uint8_t* value) { return kUnsupported; }
   virtual Result SetIccByte0306(Handle, uint8_t value) { return kUnsupported; }
 
-  // To come: SendStrings190A to ExchangeCmd2501.
+  // r70: up to 8171 characters in all.
+  virtual Result SendStrings190A(Handle, const char* first, const char* second) {
+    return kUnsupported;
+  }
+  // r70: passes data to a module, which has `wait` seconds. Room: 8187.
+  virtual Result ExchangeCmd2501(Handle, uint8_t wait, const uint8_t* data, uint16_t length,
+                                 uint8_t* out, uint32_t* out_length) {
+    return kUnsupported;
+  }
 
   // ---- The module channel 0xD001 (r70) ----
 
@@ -1353,7 +1664,15 @@ class ReaderDevice {
   virtual Result ReadIdCardUidAlt(Handle, uint8_t* out) { return kUnsupported; }
   virtual Result ReadIdCardUidHex(Handle, char* hex) { return kUnsupported; }
 
-  // To come: ExchangeCmd2202 to ExchangeCmd2203.
+  // r70: pass data to a module, which has `wait` units of 100 ms. Room: 102397.
+  virtual Result ExchangeCmd2202(Handle, uint16_t wait, uint16_t length, const uint8_t* data,
+                                 uint32_t* out_length, uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result ExchangeCmd2203(Handle, uint8_t a, uint16_t wait, uint16_t length,
+                                 const uint8_t* data, uint32_t* out_length, uint8_t* out) {
+    return kUnsupported;
+  }
 
   // r70: a further area of the reader's memory. Room: `length`.
   virtual Result ReadBlock0508(Handle, int32_t address, int32_t length, uint8_t* out) {
@@ -1410,7 +1729,11 @@ class ReaderDevice {
   // 0 and a byte for the reader's state 1; no byte with 1 for state 0 and with 2 for state 2.
   virtual Result GetStateByte044B(Handle, uint8_t* out) { return kUnsupported; }
 
-  // To come: ReadKeypad0601.
+  // r70: the keys entered within `wait` seconds; kEntryTimedOut, or kEntryCancelled with the empty
+  // text. Room: 256.
+  virtual Result ReadKeypad0601(Handle, uint8_t wait, uint8_t* length, char* text) {
+    return kUnsupported;
+  }
 
   // r70: a further area of the reader's memory. Room: `length`.
   virtual Result ReadBlock050A(Handle, int32_t address, int32_t length, uint8_t* out) {
@@ -1691,7 +2014,50 @@ class ReaderDevice {
   // r70. Room: 2046.
   virtual Result WaitTextCmd2701(Handle, uint16_t wait_ms, char* out) { return kUnsupported; }
 
-  // To come: GetKeyModuleText0A01 to EncryptPinBlock.
+  // ---- PIN encryption in the key module of an r70 reader ----
+
+  // A failure that the module itself reports gives -1.
+
+  // Room: 2044.
+  virtual Result GetKeyModuleText0A01(Handle, uint8_t value, char* text) { return kUnsupported; }
+  virtual Result RunKeyModule0A02(Handle, uint8_t value) { return kUnsupported; }
+  // Sends `*length2` bytes of `data2`, and replaces both with the answer. Room: 2041.
+  virtual Result ExchangeKeyModule0A03(Handle, uint8_t a, uint8_t b, uint8_t c, uint8_t d,
+                                       uint8_t e, const uint8_t* data1, uint16_t length1, uint8_t f,
+                                       uint8_t* data2, uint32_t* length2) {
+    return kUnsupported;
+  }
+  virtual Result RunKeyModule0A04(Handle, uint8_t a, uint8_t b, uint8_t c) { return kUnsupported; }
+  virtual Result GetKeyModuleByte0A05(Handle, uint8_t a, uint8_t b, uint8_t c, int* out) {
+    return kUnsupported;
+  }
+  // Room: 2041.
+  virtual Result CipherWithKeyModule(Handle, uint8_t a, uint8_t b, uint8_t c, uint8_t d, uint8_t e,
+                                     const uint8_t* data, uint16_t length, uint8_t* out,
+                                     uint32_t* out_length) {
+    return kUnsupported;
+  }
+  virtual Result ExchangeKeyModule0A07(Handle, uint8_t a, uint8_t b, uint8_t c, uint8_t d,
+                                       const uint8_t* data, uint16_t length, uint8_t e, uint8_t f,
+                                       uint8_t g, uint8_t h, uint8_t i, uint8_t* out,
+                                       uint32_t* out_length) {
+    return kUnsupported;
+  }
+  virtual Result GetKeyModuleByte0A08(Handle, uint8_t value, uint8_t* out) { return kUnsupported; }
+  // Room: 2041.
+  virtual Result ReadKeyModule0A09(Handle, uint8_t a, uint8_t b, uint8_t* out,
+                                   uint32_t* out_length) {
+    return kUnsupported;
+  }
+  virtual Result RunKeyModule0A0A(Handle, uint8_t a, uint8_t b) { return kUnsupported; }
+  // Builds the PIN block of ISO 9564-1 format 0 and has it enciphered as by CipherWithKeyModule
+  // with a, b, c, 0, 0. The PAN has 12 digits or more, the PIN at most 14. Every failure gives -1.
+  // Room: 2041.
+  virtual Result EncryptPinBlock(Handle, uint8_t a, uint8_t spare, uint8_t b, uint8_t c,
+                                 const char* pan, int pan_length, const char* pin,
+                                 uint8_t pin_length, uint8_t* out, uint32_t* out_length) {
+    return kUnsupported;
+  }
 
   // ---- Fields stored in the reader ----
 
@@ -1807,7 +2173,8 @@ class ReaderDevice {
   // k5: the byte is the result.
   virtual Result GetByteEC(Handle, uint8_t value) { return kUnsupported; }
 
-  // To come: RunDisplay0806.
+  // r70 only.
+  virtual Result RunDisplay0806(Handle) { return kUnsupported; }
 
   // One APDU to a contactless card, with the reader running the block protocol. k5 waits as long as
   // the card's ATS asks, whatever `units` is. Room: 2046.
@@ -1823,16 +2190,85 @@ class ReaderDevice {
   // r70: the security module's number as text. Room: kModuleNumberRoom.
   virtual Result SamAReadSerialNumber(Handle, char* out) { return kUnsupported; }
 
-  // To come: SendModuleA233 to SendModuleA233Hex.
+  // ExchangeModule with A2 33 ahead of the data and a wait of 5 seconds. Room: 2047.
+  virtual Result SendModuleA233(Handle, uint32_t length, const uint8_t* data, uint32_t* out_length,
+                                uint8_t* out) {
+    return kUnsupported;
+  }
+  virtual Result SendModuleA233Hex(Handle, uint32_t length, const char* hex, uint32_t* out_length,
+                                   char* out_hex) {
+    return kUnsupported;
+  }
 
-  // To come: LoadDisplayImage0807 to ExchangeFrame8A.
+  // ---- Display commands (r70, but for the last) ----
+
+  // The two Load commands may take 30 minutes. Their `block` is a big-endian 32-bit length and that
+  // many bytes.
+  virtual Result LoadDisplayImage0807(Handle, uint16_t a, uint16_t b, uint16_t c, uint16_t d,
+                                      uint32_t e, const uint8_t* block) {
+    return kUnsupported;
+  }
+  virtual Result RunDisplay0808(Handle, uint16_t a, uint16_t b, uint16_t c, uint16_t d,
+                                uint32_t e) {
+    return kUnsupported;
+  }
+  virtual Result LoadDisplayData0809(Handle, uint8_t value, const uint8_t* block) {
+    return kUnsupported;
+  }
+  virtual Result RunDisplay080A(Handle, uint8_t value, uint16_t a, uint16_t b, uint16_t c,
+                                uint16_t d) {
+    return kUnsupported;
+  }
+  // Hands out no length. Room: 2044.
+  virtual Result GetDisplay080B(Handle, uint8_t value, uint8_t* out) { return kUnsupported; }
+  // `block` is a length byte and that many bytes.
+  virtual Result SetDisplay080B(Handle, uint8_t value, const uint8_t* block) {
+    return kUnsupported;
+  }
+  // A point is 3 bytes, sent as they are: a 16-bit coordinate and an 8-bit one.
+  virtual Result DrawDisplayText080C(Handle, uint8_t value, const uint8_t* point1,
+                                     const uint8_t* point2, uint16_t a, uint16_t b, uint32_t c,
+                                     uint8_t d, uint8_t e, const char* text) {
+    return kUnsupported;
+  }
+  virtual Result RunDisplay080D(Handle, const uint8_t* point, uint16_t a, uint16_t b, uint16_t c,
+                                uint16_t d) {
+    return kUnsupported;
+  }
+  virtual Result DrawDisplayData080E(Handle, uint8_t value, uint16_t a, uint16_t b, uint16_t c,
+                                     uint16_t d, const uint8_t* data, uint32_t length) {
+    return kUnsupported;
+  }
+  // k5: passes up to 253 bytes to the display. Room: 2047.
+  virtual Result ExchangeFrame8A(Handle, uint8_t a, uint8_t b, uint32_t length, const uint8_t* data,
+                                 uint32_t* out_length, uint8_t* out) {
+    return kUnsupported;
+  }
 
   // r70: sets the option byte that every later ResetIcc sends.
   virtual Result SetRequestOption0301(Handle, uint8_t value) { return kUnsupported; }
 
-  // To come: DisplayText to DisplayTextWithGlyphs.
+  // r70: `text` is a char text for the types 0 to 4, a char16_t text for 5 and 6, and unread above.
+  // k5: kUcs2Text alone, within one of 4 lines of 8 columns, drawn from "unicode.bin" in
+  // log_folder, which holds 32 bytes for each code; -1 and nothing drawn when it lacks one of the
+  // glyphs.
+  virtual Result DisplayText(Handle, uint8_t line, uint8_t column, uint8_t attribute, uint8_t type,
+                             const void* text) {
+    return kUnsupported;
+  }
+  // k5: draws from `glyphs`, laid out like that file up to the text's highest code. r70:
+  // DisplayText.
+  virtual Result DisplayTextWithGlyphs(Handle, uint8_t line, uint8_t column, uint8_t attribute,
+                                       uint8_t type, const void* text, const uint8_t* glyphs,
+                                       uint32_t spare) {
+    return kUnsupported;
+  }
 
-  // To come: ExchangeCmd1A00.
+  // r70: sends `*length` bytes of data; or, when `c` is 0, none, and `*length` receives a number.
+  virtual Result ExchangeCmd1A00(Handle, uint32_t a, uint32_t b, uint32_t c, const uint8_t* data,
+                                 uint32_t* length) {
+    return kUnsupported;
+  }
 
   // ---- Eight-zone cards (r70) ----
 
@@ -1928,7 +2364,9 @@ class ReaderDevice {
   // r70. Room: 2046.
   virtual Result ReadText0F13(Handle, char* out) { return kUnsupported; }
 
-  // To come: SetCmd2200 to GetCmd2200.
+  // r70 only.
+  virtual Result SetCmd2200(Handle, uint8_t value) { return kUnsupported; }
+  virtual Result GetCmd2200(Handle, uint8_t* out) { return kUnsupported; }
 
   // r70: hands out nothing when `b` is 0. May take 20 seconds. Room of each field: 4085.
   virtual Result ReadFourFields042D(Handle, uint8_t a, uint8_t b, int* length1, uint8_t* field1,
@@ -1937,7 +2375,11 @@ class ReaderDevice {
     return kUnsupported;
   }
 
-  // To come: ShowTextAtPosition.
+  // Shows a text. r70 sends nothing for the empty one.
+  virtual Result ShowTextAtPosition(Handle, uint8_t line, uint8_t column, uint8_t attribute,
+                                    const char* text) {
+    return kUnsupported;
+  }
 
   // r70. Room: 2046.
   virtual Result ReadText051A(Handle, uint8_t value, char* out) { return kUnsupported; }
@@ -2046,7 +2488,36 @@ class ReaderDevice {
     return kUnsupported;
   }
 
-  // To come: ExchangeDisplay080F to ReadDisplay080FOp82.
+  // ---- Objects on a sub-channel of an r70 reader's display ----
+
+  // Any record of up to 8188 bytes. Room: 8188.
+  virtual Result ExchangeDisplay080F(Handle, uint8_t channel, uint32_t length, const uint8_t* data,
+                                     uint32_t* out_length, uint8_t* out) {
+    return kUnsupported;
+  }
+  // Operations on the object `id`; -1 when the answer is about another.
+  virtual Result RunDisplay080FOp00(Handle, uint8_t channel, uint32_t id, uint32_t value,
+                                    uint32_t* result) {
+    return kUnsupported;
+  }
+  virtual Result RunDisplay080FOp01(Handle, uint8_t channel, uint32_t id, uint32_t value1,
+                                    uint32_t value2, uint32_t* result) {
+    return kUnsupported;
+  }
+  // Sends `*value` and `*length` bytes; the answer replaces both numbers.
+  virtual Result WriteDisplay080FOp02(Handle, uint8_t channel, uint32_t id, uint32_t* value,
+                                      uint32_t* length, const uint8_t* data) {
+    return kUnsupported;
+  }
+  virtual Result GetDisplay080FOp81(Handle, uint8_t channel, uint32_t id, uint32_t value,
+                                    uint32_t* result1, uint32_t* result2) {
+    return kUnsupported;
+  }
+  // Sends `*value` and asks for `*length` bytes; the answer replaces both numbers. Room: `*length`.
+  virtual Result ReadDisplay080FOp82(Handle, uint8_t channel, uint32_t id, uint32_t* value,
+                                     uint32_t* length, uint8_t* out) {
+    return kUnsupported;
+  }
 
   // r70: activates a card of the reader's kind 12 and hands out its two fields. Rooms: 255.
   virtual Result ReadRecord0443Kind12(Handle, uint8_t* length1, uint8_t* data1, uint8_t* length2,
@@ -2066,7 +2537,12 @@ class ReaderDevice {
     return kUnsupported;
   }
 
-  // To come: EncryptPinBlockFixedKey.
+  // r70: EncryptPinBlock with a, b, c of 0, 0, 1. Room: 255.
+  virtual Result EncryptPinBlockFixedKey(Handle, uint8_t spare, uint8_t pan_length, const char* pan,
+                                         uint8_t pin_length, const char* pin, uint8_t* out_length,
+                                         uint8_t* out) {
+    return kUnsupported;
+  }
 
   // r70. Room of each: 2045.
   virtual Result ExchangeCmd0F41(Handle, uint8_t value, const uint8_t* data, int length,
@@ -2108,7 +2584,19 @@ class ReaderDevice {
   // r70: that text, without spaces at its end. 1 for a refusal. Room: 2046.
   virtual Result ReadText0F12(Handle, char* out) { return kUnsupported; }
 
-  // To come: StartMagReadWithFlag to ReadMagTwelveFields.
+  // r70: StartMagRead, with the flag sent along when it is 1.
+  virtual Result StartMagReadWithFlag(Handle, uint8_t flag) { return kUnsupported; }
+  // r70: as ReadMagThreeFields. Rooms: 256.
+  virtual Result ReadMagTwelveFields(Handle, char* field1, uint32_t* length1, char* field2,
+                                     uint32_t* length2, char* field3, uint32_t* length3,
+                                     char* field4, uint32_t* length4, char* field5,
+                                     uint32_t* length5, char* field6, uint32_t* length6,
+                                     char* field7, uint32_t* length7, char* field8,
+                                     uint32_t* length8, char* field9, uint32_t* length9,
+                                     char* field10, uint32_t* length10, char* field11,
+                                     uint32_t* length11, char* field12, uint32_t* length12) {
+    return kUnsupported;
+  }
 
   // r70. Room: 2045.
   virtual Result ReadCmd0912(Handle, uint8_t a, uint8_t b, uint8_t c, uint8_t* out,

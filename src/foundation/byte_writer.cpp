@@ -40,6 +40,13 @@ void ByteWriter::PutBytes(Data data) {
   std::copy_n(data.view().begin(), field.size(), field.begin());
 }
 
+void ByteWriter::PutMasked(Data data, Data mask) {
+  Require(data.ok() && mask.ok() && data.size() == mask.size());
+  const ByteSpan field = Claim(data.size());
+  std::copy_n(data.view().begin(), field.size(), field.begin());
+  xor_with(field, mask.view());
+}
+
 void ByteWriter::PutHex(const char* text, Number count) {
   const ByteSpan field = Claim(count);
   const int converted = hex_to_bytes(text_within(text, 2 * field.size()), field);

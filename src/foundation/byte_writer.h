@@ -47,6 +47,7 @@ class ByteWriter {
   void Require(bool condition) { spoiled_ |= !condition; }
   void PutNumber(Number number, size_t width);
   void PutBytes(Data data);
+  void PutMasked(Data data, Data mask);
   void PutHex(const char* text, Number count);
   void PutFill(uint8_t byte, Number count);
   void PutXorCheck(size_t from);
@@ -95,6 +96,12 @@ class Builder {
   Self& Counted8(const uint8_t* data, Number length) { return Counted8({data, length}); }
   Self& Counted16(const uint8_t* data, Number length) { return Counted16({data, length}); }
   Self& Counted32(const uint8_t* data, Number length) { return Counted32({data, length}); }
+
+  // The data XORed with a mask, which must be just as long.
+  Self& Masked(Data data, Data mask) {
+    writer_.PutMasked(data, mask);
+    return self();
+  }
 
   // The `count` bytes that `text` begins with, in hex. The text is not read past its terminator.
   Self& Hex(const char* text, Number count) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -296,7 +297,69 @@ class CommonDevice : public ReaderDevice {
                         char* buffer) final;
   Result LookupIdCardCode(Handle, uint32_t request, const void* code, void* name) final;
 
-  // To come: operations of keypad, stripe, display, PIN pad and modules.
+  // keypad.cpp
+  Result ReadKeypadAlt(Handle, uint8_t wait, uint8_t* length, char* text) final;
+  Result StartKeyInputAlt(Handle, uint8_t mode) final;
+  Result StartKeyInputWithTextAlt(Handle, uint8_t mode, uint8_t flag, const char* text) final;
+  Result ReadKeyInputAlt(Handle, uint8_t* length, char* text) final;
+  Result EndKeyInputAlt(Handle) final;
+
+  // clock_and_lights.cpp
+  Result SetClockFields(Handle, uint8_t year, uint8_t month, uint8_t day, uint8_t hour,
+                        uint8_t minute, uint8_t second) final;
+  Result GetClockFields(Handle, uint8_t* year, uint8_t* month, uint8_t* day, uint8_t* hour,
+                        uint8_t* minute, uint8_t* second) final;
+
+  // display.cpp
+  Result ShowTextAlt(Handle, uint8_t line, uint8_t column, const char* text) final;
+  Result ShowTextWrappedAlt(Handle, uint8_t position, const char* text) final;
+
+  // aux_unit.cpp
+  Result TransceiveAuxHex(Handle, uint8_t wait, uint8_t length, const char* hex,
+                          uint8_t* out_length, char* out_hex) final;
+
+  // pin_pad.cpp
+  Result PinPadTransceive(Handle, uint8_t wait, uint8_t length, const uint8_t* data,
+                          uint8_t* out_length, uint8_t* out) final;
+  Result PinPadReadTextF8(Handle, char* text) final;
+  Result PinPadReadText60(Handle, char* text) final;
+  Result PinPadWriteMasked61(Handle, const char* text) final;
+  Result PinPadRunFD(Handle, uint8_t value) final;
+  Result PinPadRunR(Handle) final;
+  Result PinPadSetKeyLength(Handle, uint8_t type) final;
+  Result PinPadLoadKeyM(Handle, uint8_t index, const uint8_t* value1, const uint8_t* value2) final;
+  Result PinPadLoadKeyS(Handle, uint8_t a, uint8_t b, const uint8_t* value) final;
+  Result PinPadRunA(Handle, uint8_t a, uint8_t b) final;
+  Result PinPadRunN(Handle, uint8_t a) final;
+  Result PinPadSendTextD(Handle, uint8_t number, uint8_t offset, const char* text,
+                         uint8_t wait) final;
+  Result PinPadReadTextA182(Handle, char* text) final;
+  Result PinPadReadTextA1(Handle, char* text, uint8_t sub, uint8_t wait) final;
+  Result PinPadReadPinF01(Handle, char* hex) final;
+  Result PinPadReadPinF(Handle, char* hex, uint8_t digit1, uint8_t digit2, uint8_t wait) final;
+  Result PinPadReadPinI(Handle, char* hex, uint8_t digit1, uint8_t digit2, const char* field,
+                        uint8_t wait) final;
+  Result PinPadExchangeH(Handle, uint8_t number, const char* hex, char* out_hex) final;
+  Result PinPadExchangeHE(Handle, uint8_t length, const uint8_t* data, char* out_hex,
+                          uint8_t flag) final;
+  Result PinPadExchangeG(Handle, uint8_t length, const uint8_t* data, char* out_hex) final;
+  Result PinPadRunDA00(Handle) final;
+  Result PinPadReadDA01(Handle, int* total, uint8_t* out) final;
+  Result PinPadRunDA02(Handle) final;
+  Result PinPadExchange0B01(Handle, uint8_t sub, int* out_length, uint8_t* out) final;
+  Result PinPadSend0B02(Handle, uint32_t length, const uint8_t* data) final;
+
+  // module_channels.cpp
+  Result ExchangeModule(Handle, uint32_t length, const uint8_t* data, uint32_t* out_length,
+                        uint8_t* out, uint8_t wait) final;
+  Result ExchangeModuleHex(Handle, uint32_t length, const char* hex, uint32_t* out_length,
+                           char* out_hex, uint8_t wait) final;
+  Result QueryModuleA231(Handle, uint8_t* out_length, uint8_t* out) final;
+  Result QueryModuleA231Hex(Handle, uint8_t* out_length, char* out_hex) final;
+  Result SendModuleA233(Handle, uint32_t length, const uint8_t* data, uint32_t* out_length,
+                        uint8_t* out) final;
+  Result SendModuleA233Hex(Handle, uint32_t length, const char* hex, uint32_t* out_length,
+                           char* out_hex) final;
 
   // commands_04xx.cpp
   Result AccessRegisterHex(Handle, uint8_t mode, uint8_t address, char* hex) final;
@@ -377,7 +440,24 @@ class CommonDevice : public ReaderDevice {
   static constexpr size_t kIdCardUidSize = 8;
   static Result SavePhoto(ByteView wlt, const char* path);
 
-  // To come: protected helpers and state of keypad, stripe, display, PIN pad and modules.
+  // clock_and_lights.cpp. Year of the century, month, day, hour, minute, second.
+  using ClockFields = std::array<uint8_t, 6>;
+  virtual Result ReadBcdFields(ClockFields& fields) = 0;
+  virtual Result WriteBcdFields(const ClockFields& fields) = 0;
+
+  // pin_pad.cpp
+  struct PinPadRules {
+    ByteView mask;
+    const char* text_entry_prefix;
+    int piece_pause_ms;
+    // The reader's status tells how the pad took a request, in place of a code in the pad's reply.
+    bool codes_as_status;
+  };
+  virtual PinPadRules PadRules() const = 0;
+  virtual Reply PadChannel(uint8_t wait, Data request) = 0;
+
+  // module_channels.cpp. The reply holds the module's answer alone.
+  virtual Reply ModuleChannel(uint8_t wait, Data request) = 0;
 
   // commands_04xx.cpp
   static Result TakeStateByte(Reply reply, uint8_t* out);
@@ -408,7 +488,12 @@ class CommonDevice : public ReaderDevice {
                       bool encipher);
   AesSession aes_session_;
 
-  // To come: helpers and state of keypad, stripe, display, PIN pad and modules.
+  // pin_pad.cpp
+  Reply AskPad(uint8_t wait, Data request, int pause_ms = 50);
+  Reply AskPadForEntry(uint8_t wait, Data request);
+  Reply Acknowledged(Reply reply) const;
+  Result TellPad(uint8_t wait, Data request);
+  size_t pad_key_size_ = 8;
 
   uint16_t usb_vendor_id_ = 0;
   uint16_t usb_product_id_ = 0;

@@ -9,6 +9,12 @@ Reply::Reply(Result result, Buffer buffer, Number length, ByteOrder order)
   Narrow(result == kOk ? length : 0);
 }
 
+Reply Reply::Of(ByteView bytes) {
+  Buffer copy(bytes.size());
+  std::copy_n(bytes.begin(), copy.size(), copy.data());
+  return {kOk, std::move(copy), bytes.size()};
+}
+
 Reply Reply::MapStatus(std::initializer_list<StatusResult> results, Result otherwise) && {
   if (status_) {
     const auto* listed = std::ranges::find(results, *status_, &StatusResult::status);

@@ -27,6 +27,9 @@ class [[nodiscard]] Reply : public ByteReader {
   // The answer of a card or module, which another operation left at the front of `buffer`.
   Reply(Result result, Buffer buffer, Number length, ByteOrder order = ByteOrder::kBigEndian);
 
+  // Bytes that the host has put together, to be handed out as several fields.
+  static Reply Of(ByteView bytes);
+
   Reply(Reply&&) noexcept = default;
   Reply& operator=(Reply&&) noexcept = default;
 
@@ -46,6 +49,11 @@ class [[nodiscard]] Reply : public ByteReader {
   // Gives the listed statuses a result of their own, and any other refusal `otherwise`.
   Reply MapStatus(std::initializer_list<StatusResult> results, Result otherwise = kRefused) &&;
   Reply RefusedAs(Result result) && { return std::move(*this).MapStatus({}, result); }
+
+  // Gives a refusal its negated status as its result.
+  Reply NegateStatus() && {
+    return std::move(*this).RefusedAs(static_cast<Result>(-status_.value_or(0)));
+  }
 
   // Hands out the next fields, all or none, and returns result(). Bytes after them are ignored.
   template <typename... Fields>

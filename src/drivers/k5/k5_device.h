@@ -194,7 +194,45 @@ class K5Device final : public CommonDevice {
   // identity_card.cpp
   Result ReadIdCardUid(Handle, uint8_t* out) override;
 
-  // To come: operations of keypad, stripe, display, PIN pad and modules.
+  // keypad.cpp
+  Result ReadKeypad(Handle, uint8_t wait, uint8_t* length, char* text) override;
+  Result ReadKeypad2(Handle, uint8_t wait, char* text) override;
+  Result StartKeyInput(Handle, uint8_t mode) override;
+  Result ReadKeyInput(Handle, uint8_t* length, char* text) override;
+  Result EndKeyInput(Handle) override;
+  Result GetKeyInput(Handle, uint8_t a, uint8_t b, uint8_t wait, uint8_t* length,
+                     char* text) override;
+
+  // magnetic_stripe.cpp
+  Result ReadMagTracksAll(Handle, uint8_t wait, char* track1, uint32_t* length1, char* track2,
+                          uint32_t* length2, char* track3, uint32_t* length3) override;
+  Result ReadMagTracks(Handle, uint8_t wait, char* track2, uint32_t* length2, char* track3,
+                       uint32_t* length3) override;
+
+  // clock_and_lights.cpp
+  Result BeepCoarse(Handle, uint8_t time) override;
+  Result SetBacklight(Handle, uint8_t on) override;
+  Result SetLed(Handle, uint8_t light, uint8_t state) override;
+
+  // display.cpp
+  Result ClearScreen(Handle, uint8_t mode) override;
+  Result ShowWelcomeScreen(Handle) override;
+  Result ShowTextAtPosition(Handle, uint8_t line, uint8_t column, uint8_t attribute,
+                            const char* text) override;
+  Result ExchangeFrame8A(Handle, uint8_t a, uint8_t b, uint32_t length, const uint8_t* data,
+                         uint32_t* out_length, uint8_t* out) override;
+  Result DisplayText(Handle, uint8_t line, uint8_t column, uint8_t attribute, uint8_t type,
+                     const void* text) override;
+  Result DisplayTextWithGlyphs(Handle, uint8_t line, uint8_t column, uint8_t attribute,
+                               uint8_t type, const void* text, const uint8_t* glyphs,
+                               uint32_t spare) override;
+
+  // aux_unit.cpp
+  Result TransceiveAux(Handle, uint8_t wait, uint8_t length, const uint8_t* data,
+                       uint8_t* out_length, uint8_t* out) override;
+  Result SendAuxCode(Handle, uint8_t code) override;
+  Result SendAuxCommand(Handle, uint8_t code, uint8_t a, uint8_t b) override;
+  Result PingDevice(Handle) override;
 
   // bulk_transfers.cpp
   Result SendBlockGetValues0F37(Handle, int length, const uint8_t* data, int* count,
@@ -290,7 +328,20 @@ class K5Device final : public CommonDevice {
   Reply RunBlockExchange(Data apdu, uint8_t units, size_t frame_size);
   Reply RunBlockExchangeLong(Data apdu, uint8_t units, size_t frame_size);
 
-  // To come: helpers and state of keypad, stripe, display, PIN pad and modules.
+  // aux_unit.cpp
+  Reply AuxChannel(uint8_t wait, Data data);
+  Reply ExchangeAuxFrame(uint8_t wait, Data payload);
+
+  // clock_and_lights.cpp
+  Result ReadBcdFields(ClockFields& fields) override;
+  Result WriteBcdFields(const ClockFields& fields) override;
+
+  // pin_pad.cpp
+  PinPadRules PadRules() const override;
+  Reply PadChannel(uint8_t wait, Data request) override;
+
+  // module_channels.cpp
+  Reply ModuleChannel(uint8_t wait, Data request) override;
 
   K5lFrame long_frame_;
   K5Channel channel_;

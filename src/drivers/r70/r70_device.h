@@ -276,7 +276,158 @@ class R70Device final : public CommonDevice {
   // Stores `parts` of a reader's card data in the record: see IdCardRecord::Store.
   bool DecodeIdCardReply(int parts, const uint8_t* data, int length);
 
-  // To come: operations of keypad, stripe, display, PIN pad and modules.
+  // keypad.cpp
+  Result ReadKeypad(Handle, uint8_t wait, uint8_t* length, char* text) override;
+  Result ReadKeypad2(Handle, uint8_t wait, char* text) override;
+  Result ReadKeypad0601(Handle, uint8_t wait, uint8_t* length, char* text) override;
+  Result ReadKeypadC003(Handle, uint8_t wait, uint8_t length, const uint8_t* data,
+                        uint8_t* out_length, uint8_t* out) override;
+  Result StartKeyInput(Handle, uint8_t mode) override;
+  Result StartKeyInputWithText(Handle, uint8_t mode, uint8_t flag, const char* text) override;
+  Result ReadKeyInput(Handle, uint8_t* length, char* text) override;
+  Result EndKeyInput(Handle) override;
+
+  // magnetic_stripe.cpp
+  Result ReadMagTracksAll(Handle, uint8_t wait, char* track1, uint32_t* length1, char* track2,
+                          uint32_t* length2, char* track3, uint32_t* length3) override;
+  Result ReadMagTracks(Handle, uint8_t wait, char* track2, uint32_t* length2, char* track3,
+                       uint32_t* length3) override;
+  Result WriteMagTracks(Handle, uint8_t wait, const uint8_t* track1, uint8_t length1,
+                        const uint8_t* track2, uint8_t length2, const uint8_t* track3,
+                        uint8_t length3) override;
+  Result StartMagRead(Handle) override;
+  Result StartMagReadWithFlag(Handle, uint8_t flag) override;
+  Result StopMagRead(Handle) override;
+  Result ReadMagThreeFields(Handle, char* field1, uint32_t* length1, char* field2,
+                            uint32_t* length2, char* field3, uint32_t* length3) override;
+  Result ReadMagTwelveFields(Handle, char* field1, uint32_t* length1, char* field2,
+                             uint32_t* length2, char* field3, uint32_t* length3, char* field4,
+                             uint32_t* length4, char* field5, uint32_t* length5, char* field6,
+                             uint32_t* length6, char* field7, uint32_t* length7, char* field8,
+                             uint32_t* length8, char* field9, uint32_t* length9, char* field10,
+                             uint32_t* length10, char* field11, uint32_t* length11, char* field12,
+                             uint32_t* length12) override;
+  Result WaitMagRead(Handle, uint8_t wait, char* field1, uint32_t* length1, char* field2,
+                     uint32_t* length2, char* field3, uint32_t* length3) override;
+
+  // clock_and_lights.cpp
+  Result BeepCoarse(Handle, uint8_t time) override;
+  Result SetBacklight(Handle, uint8_t on) override;
+  Result SetLed(Handle, uint8_t light, uint8_t state) override;
+  Result SetLedAlt(Handle, uint8_t light, uint8_t state) override;
+  Result PingDevice(Handle) override;
+
+  // display.cpp
+  Result ShowTextAtPosition(Handle, uint8_t line, uint8_t column, uint8_t attribute,
+                            const char* text) override;
+  Result ShowText(Handle, uint8_t line, uint8_t column, const char* text) override;
+  Result ShowTextWrapped(Handle, uint8_t position, const char* text) override;
+  Result ClearScreen(Handle, uint8_t mode) override;
+  Result ClearScreenAlt(Handle, uint8_t mode) override;
+  Result ShowWelcomeScreen(Handle) override;
+  Result ShowDisplayText0803(Handle, uint8_t a, uint8_t b, const char* text) override;
+  Result DisplayText(Handle, uint8_t line, uint8_t column, uint8_t attribute, uint8_t type,
+                     const void* text) override;
+  Result DisplayTextWithGlyphs(Handle, uint8_t line, uint8_t column, uint8_t attribute,
+                               uint8_t type, const void* text, const uint8_t* glyphs,
+                               uint32_t spare) override;
+  Result LoadDisplayImage0807(Handle, uint16_t a, uint16_t b, uint16_t c, uint16_t d, uint32_t e,
+                              const uint8_t* block) override;
+  Result LoadDisplayData0809(Handle, uint8_t value, const uint8_t* block) override;
+  Result RunDisplay0806(Handle) override;
+  Result RunDisplay0808(Handle, uint16_t a, uint16_t b, uint16_t c, uint16_t d,
+                        uint32_t e) override;
+  Result RunDisplay080A(Handle, uint8_t value, uint16_t a, uint16_t b, uint16_t c,
+                        uint16_t d) override;
+  Result GetDisplay080B(Handle, uint8_t value, uint8_t* out) override;
+  Result SetDisplay080B(Handle, uint8_t value, const uint8_t* block) override;
+  Result DrawDisplayText080C(Handle, uint8_t value, const uint8_t* point1, const uint8_t* point2,
+                             uint16_t a, uint16_t b, uint32_t c, uint8_t d, uint8_t e,
+                             const char* text) override;
+  Result RunDisplay080D(Handle, const uint8_t* point, uint16_t a, uint16_t b, uint16_t c,
+                        uint16_t d) override;
+  Result DrawDisplayData080E(Handle, uint8_t value, uint16_t a, uint16_t b, uint16_t c, uint16_t d,
+                             const uint8_t* data, uint32_t length) override;
+  Result ExchangeDisplay080F(Handle, uint8_t channel, uint32_t length, const uint8_t* data,
+                             uint32_t* out_length, uint8_t* out) override;
+  Result RunDisplay080FOp00(Handle, uint8_t channel, uint32_t id, uint32_t value,
+                            uint32_t* result) override;
+  Result RunDisplay080FOp01(Handle, uint8_t channel, uint32_t id, uint32_t value1, uint32_t value2,
+                            uint32_t* result) override;
+  Result WriteDisplay080FOp02(Handle, uint8_t channel, uint32_t id, uint32_t* value,
+                              uint32_t* length, const uint8_t* data) override;
+  Result GetDisplay080FOp81(Handle, uint8_t channel, uint32_t id, uint32_t value, uint32_t* result1,
+                            uint32_t* result2) override;
+  Result ReadDisplay080FOp82(Handle, uint8_t channel, uint32_t id, uint32_t* value,
+                             uint32_t* length, uint8_t* out) override;
+
+  // key_module.cpp
+  Result LoadKeyC002(Handle, uint8_t key, uint8_t length, const uint8_t* data,
+                     uint8_t mode) override;
+  Result RunCmdC001(Handle, uint8_t value) override;
+  Result ExchangeCmdA201(Handle, int length, const uint8_t* data, uint8_t* first,
+                         uint32_t* rest_length, uint8_t* rest) override;
+  Result ExchangeCmdA202(Handle, int length, const uint8_t* data, uint8_t* first,
+                         uint8_t* second) override;
+  Result SendCmdA009(Handle, uint16_t length, const uint8_t* data) override;
+  Result ComputeMacA306(Handle, uint8_t key, uint8_t mode, uint32_t length, const uint8_t* data,
+                        uint8_t* out) override;
+  Result ComputeMacA307(Handle, uint8_t key, uint8_t mode, uint16_t length, const uint8_t* data,
+                        uint8_t* out) override;
+  Result ComputeMac16A307(Handle, uint8_t key, uint8_t mode, uint16_t length, const uint8_t* data,
+                          uint8_t* out) override;
+  Result CipherBlock8(Handle, uint8_t key, uint8_t mode, const uint8_t* block,
+                      uint8_t* out) override;
+  Result CipherBlock16(Handle, uint8_t key, uint8_t mode, const uint8_t* block,
+                       uint8_t* out) override;
+  Result CipherData8(Handle, uint8_t key, uint8_t mode, int length, const uint8_t* data,
+                     int* out_length, uint8_t* out) override;
+  Result CipherData16(Handle, uint8_t key, uint8_t mode, int length, const uint8_t* data,
+                      int* out_length, uint8_t* out) override;
+  Result ComputeMacByType(Handle, uint8_t key, uint8_t type, int length, const uint8_t* data,
+                          int* out_length, char* out_hex) override;
+  Result WriteBlock0511(Handle, int offset, int length, const uint8_t* data) override;
+  Result ReadBlock0510(Handle, int offset, int length, uint8_t* out) override;
+  Result RunCmd0F25(Handle, uint8_t value) override;
+
+  // pin_encryption.cpp
+  Result GetKeyModuleText0A01(Handle, uint8_t value, char* text) override;
+  Result RunKeyModule0A02(Handle, uint8_t value) override;
+  Result ExchangeKeyModule0A03(Handle, uint8_t a, uint8_t b, uint8_t c, uint8_t d, uint8_t e,
+                               const uint8_t* data1, uint16_t length1, uint8_t f, uint8_t* data2,
+                               uint32_t* length2) override;
+  Result RunKeyModule0A04(Handle, uint8_t a, uint8_t b, uint8_t c) override;
+  Result GetKeyModuleByte0A05(Handle, uint8_t a, uint8_t b, uint8_t c, int* out) override;
+  Result CipherWithKeyModule(Handle, uint8_t a, uint8_t b, uint8_t c, uint8_t d, uint8_t e,
+                             const uint8_t* data, uint16_t length, uint8_t* out,
+                             uint32_t* out_length) override;
+  Result ExchangeKeyModule0A07(Handle, uint8_t a, uint8_t b, uint8_t c, uint8_t d,
+                               const uint8_t* data, uint16_t length, uint8_t e, uint8_t f,
+                               uint8_t g, uint8_t h, uint8_t i, uint8_t* out,
+                               uint32_t* out_length) override;
+  Result GetKeyModuleByte0A08(Handle, uint8_t value, uint8_t* out) override;
+  Result ReadKeyModule0A09(Handle, uint8_t a, uint8_t b, uint8_t* out,
+                           uint32_t* out_length) override;
+  Result RunKeyModule0A0A(Handle, uint8_t a, uint8_t b) override;
+  Result EncryptPinBlock(Handle, uint8_t a, uint8_t spare, uint8_t b, uint8_t c, const char* pan,
+                         int pan_length, const char* pin, uint8_t pin_length, uint8_t* out,
+                         uint32_t* out_length) override;
+  Result EncryptPinBlockFixedKey(Handle, uint8_t spare, uint8_t pan_length, const char* pan,
+                                 uint8_t pin_length, const char* pin, uint8_t* out_length,
+                                 uint8_t* out) override;
+
+  // module_channels.cpp
+  Result ExchangeCmd2202(Handle, uint16_t wait, uint16_t length, const uint8_t* data,
+                         uint32_t* out_length, uint8_t* out) override;
+  Result ExchangeCmd2203(Handle, uint8_t a, uint16_t wait, uint16_t length, const uint8_t* data,
+                         uint32_t* out_length, uint8_t* out) override;
+  Result SetCmd2200(Handle, uint8_t value) override;
+  Result GetCmd2200(Handle, uint8_t* out) override;
+  Result SendStrings190A(Handle, const char* first, const char* second) override;
+  Result ExchangeCmd2501(Handle, uint8_t wait, const uint8_t* data, uint16_t length, uint8_t* out,
+                         uint32_t* out_length) override;
+  Result ExchangeCmd1A00(Handle, uint32_t a, uint32_t b, uint32_t c, const uint8_t* data,
+                         uint32_t* length) override;
 
   // bulk_transfers.cpp
   Result SendBlockGetValues0F37(Handle, int length, const uint8_t* data, int* count,
@@ -618,7 +769,35 @@ class R70Device final : public CommonDevice {
   bool ReadIntoRecord(const Request& request, int parts);
   IdCardRecord card_record_;
 
-  // To come: helpers and state of keypad, stripe, display, PIN pad and modules.
+  // magnetic_stripe.cpp
+  Reply AwaitSwipe(uint8_t wait);
+  Reply PollSwipe();
+
+  // display.cpp
+  Result PutText(int line, int column, uint8_t attribute, Data text);
+  Result Download(uint16_t command, Data parameters, const uint8_t* block);
+  Reply DisplayChannel(uint8_t channel, Data data);
+  Reply DisplayOperation(uint8_t channel, uint32_t id, uint8_t operation, Data operands);
+
+  // key_module.cpp
+  Result CipherBlock(uint8_t key, uint8_t mode, Data block, uint8_t* out);
+  Result CipherData(size_t block_size, uint8_t key, uint8_t mode, Data data, int* out_length,
+                    uint8_t* out);
+
+  // pin_encryption.cpp
+  Request KeyModuleCommand(uint16_t sub_command);
+  Reply CipherPinBlock(uint8_t a, uint8_t b, uint8_t c, Data block);
+
+  // clock_and_lights.cpp
+  Result ReadBcdFields(ClockFields& fields) override;
+  Result WriteBcdFields(const ClockFields& fields) override;
+
+  // pin_pad.cpp
+  PinPadRules PadRules() const override;
+  Reply PadChannel(uint8_t wait, Data request) override;
+
+  // module_channels.cpp
+  Reply ModuleChannel(uint8_t wait, Data request) override;
 
   // commands_d0xx.cpp
   Request CommandD001();
