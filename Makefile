@@ -1,6 +1,6 @@
 # A thin front for the CMake presets. Every target first installs what the machine lacks.
 
-.PHONY: build demo test format clean
+.PHONY: build demo test lint package format clean
 
 build:
 	@tools/install-packages build
@@ -16,6 +16,16 @@ test:
 	@tools/install-packages build run check
 	cmake --workflow --preset host
 	cmake --workflow --preset win32
+
+lint:
+	@tools/install-packages build check
+	tools/format --check
+	cmake --preset host
+	cmake --preset win32
+	tools/lint build/host build/win32
+
+package: build
+	cmake --build --preset win32 --target package
 
 format:
 	@tools/install-packages check
