@@ -30,7 +30,7 @@ class FailingMalloc {
                             table.Size / sizeof(Malloc*));
     DWORD previous = 0;
     VirtualProtect(imports.data(), table.Size, PAGE_READWRITE, &previous);
-    Malloc* real = entry_of<Malloc>(GetModuleHandleA("msvcrt.dll"), "malloc");
+    auto* real = entry_of<Malloc>(GetModuleHandleA("msvcrt.dll"), "malloc");
     for (Malloc*& entry : imports) {
       if (entry == real) replaced_.emplace(entry, [](size_t) -> void* { return nullptr; });
     }

@@ -44,6 +44,7 @@ constinit ExceptionState reserve_state{};
 }  // namespace
 
 // These locks are contended only while two threads throw at once, so waiting can be simple.
+// NOLINTBEGIN(misc-non-copyable-objects): the type is opaque to all but its implementation
 int pthread_mutex_lock(pthread_mutex_t* mutex) {
   while (std::atomic_ref(*mutex).exchange(kLocked) == kLocked) Sleep(1);
   return 0;
@@ -53,6 +54,7 @@ int pthread_mutex_unlock(pthread_mutex_t* mutex) {
   std::atomic_ref(*mutex).store(0);
   return 0;
 }
+// NOLINTEND(misc-non-copyable-objects)
 
 int pthread_mutex_init(pthread_mutex_t* mutex, const pthread_mutexattr_t*) {
   return pthread_mutex_unlock(mutex);
