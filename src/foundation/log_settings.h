@@ -21,7 +21,8 @@ class ExternalLogger {
 };
 
 // 0: no logs. 1: the name and result of each qx_ call. 2: its parameters too. 3: also every byte
-// that crosses a port. Above 3: those bytes alone. From 2 on, the logs hold card data.
+// that crosses a port. Above 3: those bytes alone. From 2 on, the logs hold card data; from
+// 3 on, keys and PINs too.
 inline int log_level = 0;
 
 // Put in front of "qxrf32log", and of the file names of the photo library and the font. Empty for
