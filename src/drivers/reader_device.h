@@ -2123,7 +2123,36 @@ class ReaderDevice {
   // r70.
   virtual Result RunCmd050E(Handle) { return kUnsupported; }
 
-  // To come: SetAuxPortAF00 to WriteAuxPortAF06.
+  // ---- The auxiliary serial port of an r70 reader ----
+
+  // r70: sets the port up.
+  virtual Result SetAuxPortAF00(Handle, uint8_t value) { return kUnsupported; }
+  // r70: what the port has received. Room: 2045.
+  virtual Result ReadAuxPortAF01(Handle, uint8_t* out, uint32_t* out_length) {
+    return kUnsupported;
+  }
+  // r70: each sends up to 2045 bytes through the port. The last two have 20 seconds for it.
+  virtual Result WriteAuxPortAF02(Handle, const uint8_t* data, uint32_t length) {
+    return kUnsupported;
+  }
+  virtual Result WriteAuxPortAF03(Handle, const uint8_t* data, uint32_t length) {
+    return kUnsupported;
+  }
+  virtual Result WriteAuxPortAF04(Handle, const uint8_t* data, uint32_t length) {
+    return kUnsupported;
+  }
+  // r70: tests the port against a serial line of the host that is cabled to it, named as in
+  // "COM3:9600". Sends `*length` bytes, at most 255, from both ends. `data` and `*length` then take
+  // what the line received, even when that is not what the reader reports, which gives kFailed.
+  // Room: 255.
+  virtual Result SerialLoopbackTest(Handle, uint8_t value, const char* port_text, uint8_t* data,
+                                    uint32_t* length) {
+    return kUnsupported;
+  }
+  // r70: sends up to 2045 bytes through the port.
+  virtual Result WriteAuxPortAF06(Handle, const uint8_t* data, uint32_t length) {
+    return kUnsupported;
+  }
 
   // r70: two queries of the magnetic-stripe group.
   virtual Result GetByte0713(Handle, int* out) { return kUnsupported; }

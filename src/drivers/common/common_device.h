@@ -57,8 +57,6 @@ class CommonDevice : public ReaderDevice {
   Result ReadStoredTaggedText(Handle, char* out) final;
   Result WriteStoredTaggedText(Handle, const char* text) final;
 
-  // To come: operations of the auxiliary serial port.
-
   // contact_cards.cpp
   Result ResetIccHex(Handle, uint8_t* atr_length, char* atr_hex) final;
   Result ExchangeIccApduHex(Handle, uint8_t length, const char* hex, uint8_t* out_length,
@@ -409,8 +407,6 @@ class CommonDevice : public ReaderDevice {
   virtual Result ReadFieldArea(int offset, Number length, uint8_t* out) = 0;
   virtual Result WriteFieldArea(int offset, Number length, const uint8_t* data) = 0;
 
-  // To come: protected helpers and state of the auxiliary serial port.
-
   // contact_memory_cards.cpp. Whether the code just presented has opened the card for writing.
   Result ConfirmCode256();
   Result ConfirmCode1K();
@@ -470,8 +466,6 @@ class CommonDevice : public ReaderDevice {
  private:
   Result ReadStoredText(int offset, char* out);
   Result WriteStoredText(int offset, const Packet& field);
-
-  // To come: helpers and state of the auxiliary serial port.
 
   // contact_memory_cards.cpp. The probe gives the type that DetectCardType reports, or kFailed.
   Result ProbeEepromCapacity();

@@ -50,8 +50,6 @@ class K5Device final : public CommonDevice {
   Result WriteMemory128K(Handle, int32_t address, uint32_t length, const uint8_t* data) override;
   Result WriteUserMemoryMark(Handle) override;
 
-  // To come: operations of the auxiliary serial port.
-
   // contact_cards.cpp
   Result SelectIccSlot(Handle, uint8_t seat_code) override;
   Result ResetIcc(Handle, uint8_t* atr_length, uint8_t* atr) override;
@@ -288,8 +286,6 @@ class K5Device final : public CommonDevice {
                      const uint8_t* data);
   Result ReadFieldArea(int offset, Number length, uint8_t* out) override;
   Result WriteFieldArea(int offset, Number length, const uint8_t* data) override;
-
-  // To come: helpers and state of the auxiliary serial port.
 
   // contact_cards.cpp
   struct Seat {

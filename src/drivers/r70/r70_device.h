@@ -60,7 +60,15 @@ class R70Device final : public CommonDevice {
   Result SamAReadSerialNumber(Handle, char* out) override;
   Result ReadIdCardFingerprintHex(Handle, int* out_length, char* out) override;
 
-  // To come: operations of the auxiliary serial port.
+  // aux_serial_port.cpp
+  Result SetAuxPortAF00(Handle, uint8_t value) override;
+  Result ReadAuxPortAF01(Handle, uint8_t* out, uint32_t* out_length) override;
+  Result WriteAuxPortAF02(Handle, const uint8_t* data, uint32_t length) override;
+  Result WriteAuxPortAF03(Handle, const uint8_t* data, uint32_t length) override;
+  Result WriteAuxPortAF04(Handle, const uint8_t* data, uint32_t length) override;
+  Result SerialLoopbackTest(Handle, uint8_t value, const char* port_text, uint8_t* data,
+                            uint32_t* length) override;
+  Result WriteAuxPortAF06(Handle, const uint8_t* data, uint32_t length) override;
 
   // contact_cards.cpp
   Result SelectIccSlot(Handle, uint8_t seat_code) override;
@@ -710,8 +718,6 @@ class R70Device final : public CommonDevice {
   Reply SendSamFrame(uint16_t command, Data data = ByteView());
   Reply SamCommand(uint16_t command, Data data = ByteView());
   bool FindAndSelectIdCard();
-
-  // To come: helpers and state of the auxiliary serial port.
 
   // contact_cards.cpp
   struct SeatParams {

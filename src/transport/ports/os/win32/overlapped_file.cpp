@@ -1,7 +1,8 @@
 #include "transport/ports/os/win32/overlapped_file.h"
 
-#include <algorithm>
 #include <utility>
+
+#include "foundation/os/win32/wait.h"
 
 namespace sdtapi {
 
@@ -18,34 +19,42 @@ std::optional<OverlappedFile> OverlappedFile::Open(const char* path, DWORD share
 OverlappedFile::OverlappedFile(UniqueHandle file, UniqueHandle event)
     : file_(std::move(file)), event_(std::move(event)) {}
 
-std::optional<size_t> OverlappedFile::Read(ByteSpan out, int timeout_ms) {
+std::optional<size_t> OverlappedFile::Read(ByteSpan out, int timeout_ms, const Event* interrupt) {
   OVERLAPPED transfer{};
   transfer.hEvent = event_.get();
   const BOOL done = ReadFile(handle(), out.data(), out.size(), nullptr, &transfer);
-  return Finish(done, transfer, timeout_ms);
+  return Finish(done, transfer, timeout_ms, interrupt);
 }
 
 std::optional<size_t> OverlappedFile::Write(ByteView bytes, int timeout_ms) {
   OVERLAPPED transfer{};
   transfer.hEvent = event_.get();
   const BOOL done = WriteFile(handle(), bytes.data(), bytes.size(), nullptr, &transfer);
-  return Finish(done, transfer, timeout_ms);
+  return Finish(done, transfer, timeout_ms, nullptr);
+}
+
+bool OverlappedFile::AwaitLineEvent(int timeout_ms, const Event* interrupt) {
+  OVERLAPPED transfer{};
+  transfer.hEvent = event_.get();
+  DWORD events = 0;
+  const BOOL done = WaitCommEvent(handle(), &events, &transfer);
+  return Finish(done, transfer, timeout_ms, interrupt).has_value();
 }
 
 std::optional<size_t> OverlappedFile::Finish(BOOL done_at_once, OVERLAPPED& transfer,
-                                             int timeout_ms) {
-  DWORD wait = WAIT_OBJECT_0;
+                                             int timeout_ms, const Event* interrupt) {
+  bool cancelled = false;
   if (done_at_once == FALSE) {
     if (GetLastError() != ERROR_IO_PENDING) return std::nullopt;
-    wait = WaitForSingleObject(transfer.hEvent, std::max(timeout_ms, 0));
-    if (wait != WAIT_OBJECT_0) CancelIo(handle());
+    cancelled = !wait_for(transfer.hEvent, timeout_ms, interrupt);
+    if (cancelled) CancelIo(handle());
   }
 
   // Cancelling is only a request. The driver owns the buffer and `transfer` until it completes
   // them, and may still have moved bytes.
   DWORD moved = 0;
   if (GetOverlappedResult(handle(), &transfer, &moved, TRUE) != FALSE) return moved;
-  if (wait == WAIT_TIMEOUT && GetLastError() == ERROR_OPERATION_ABORTED) return moved;
+  if (cancelled && GetLastError() == ERROR_OPERATION_ABORTED) return moved;
   return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "foundation/bytes.h"
+#include "foundation/os/event.h"
 #include "foundation/os/win32/unique_handle.h"
 
 namespace sdtapi {
@@ -14,14 +15,18 @@ class OverlappedFile {
 
   HANDLE handle() const { return file_.get(); }
 
-  // As in ByteStream.
-  std::optional<size_t> Read(ByteSpan out, int timeout_ms);
+  // As in ByteStream and Link.
+  std::optional<size_t> Read(ByteSpan out, int timeout_ms, const Event* interrupt = nullptr);
   std::optional<size_t> Write(ByteView bytes, int timeout_ms);
+
+  // Sleeps until an event in a serial line's mask, at the longest. False when the driver cannot.
+  bool AwaitLineEvent(int timeout_ms, const Event* interrupt);
 
  private:
   OverlappedFile(UniqueHandle file, UniqueHandle event);
 
-  std::optional<size_t> Finish(BOOL done_at_once, OVERLAPPED& transfer, int timeout_ms);
+  std::optional<size_t> Finish(BOOL done_at_once, OVERLAPPED& transfer, int timeout_ms,
+                               const Event* interrupt);
 
   UniqueHandle file_;
   UniqueHandle event_;
