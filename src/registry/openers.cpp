@@ -11,7 +11,11 @@
 #include "transport/framing/k5_frames.h"
 #include "transport/framing/r70_frames.h"
 #include "transport/ports/adapter_port.h"
+#include "transport/ports/bluetooth_port.h"
 #include "transport/ports/null_port.h"
+#include "transport/ports/pcsc_port.h"
+#include "transport/ports/serial_port.h"
+#include "transport/ports/tcp_port.h"
 #include "transport/ports/usb_port.h"
 
 namespace sdtapi {
@@ -66,6 +70,17 @@ std::unique_ptr<Port> make_builtin_port(const Candidate& candidate, const std::s
   const PortParams usb{{"share_mode", int_to_string(candidate.share_mode)}};
   if (word == "usb") return make<UsbPort>(address, usb_keys, usb);
   if (word == "usb2") return make<UsbPort2>(address, usb_keys, usb);
+  if (word == "pcsc") return make<PcscPort>(address, {"scope", "name"}, {});
+  if (word == "bluetooth") return make<BluetoothPort>(address, {}, {{"name", address}});
+  if (word == "tcp") return make<TcpPort>(address, {"remote_ip", "remote_port"}, {{"mode", "client"}});
+
+  // Cut at the last colon, for a device name may hold one of its own.
+  const PortParams serial{{"mode", "direct"},
+                          {"name", address.substr(0, address.rfind(':'))},
+                          {"baud", candidate.row.parameter}};
+  if (word == "com") return make<ComPort>(address, {}, serial);
+  if (word == "com2") return make<ComPort2>(address, {}, serial);
+  if (word == "com3") return make<ComPort3>(address, {}, serial);
   return make<NullPort>(address, {}, {});
 }
 
