@@ -37,9 +37,9 @@ int main() {
   std::array<uint8_t, kFingerprintRoom> fingerprint{};
   std::array<int, 4> lengths{};
   auto& [block_length, photo_length, fingerprint_length, extra_length] = lengths;
-  if (reader.SamAReadCardInfo(0, kReadHolder, &block_length, reinterpret_cast<uint8_t*>(block.data()),
-                              &photo_length, photo.data(), &fingerprint_length, fingerprint.data(),
-                              &extra_length, nullptr) != kOk) {
+  if (reader.SamAReadCardInfo(
+          0, kReadHolder, &block_length, reinterpret_cast<uint8_t*>(block.data()), &photo_length,
+          photo.data(), &fingerprint_length, fingerprint.data(), &extra_length, nullptr) != kOk) {
     return fail("No card");
   }
 

@@ -72,7 +72,8 @@ std::unique_ptr<Port> make_builtin_port(const Candidate& candidate, const std::s
   if (word == "usb2") return make<UsbPort2>(address, usb_keys, usb);
   if (word == "pcsc") return make<PcscPort>(address, {"scope", "name"}, {});
   if (word == "bluetooth") return make<BluetoothPort>(address, {}, {{"name", address}});
-  if (word == "tcp") return make<TcpPort>(address, {"remote_ip", "remote_port"}, {{"mode", "client"}});
+  if (word == "tcp")
+    return make<TcpPort>(address, {"remote_ip", "remote_port"}, {{"mode", "client"}});
 
   // Cut at the last colon, for a device name may hold one of its own.
   const PortParams serial{{"mode", "direct"},

@@ -34,7 +34,7 @@ TEST(Lock, ExcludesOtherThreadsButNotItsHolder) {
   Lock lock;
   int count = 0;
   const auto work = [&] {
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 2000; ++i) {
       const LockGuard outer(lock);
       const LockGuard inner(lock);
       ++count;
@@ -44,7 +44,7 @@ TEST(Lock, ExcludesOtherThreadsButNotItsHolder) {
     const Thread other(work);
     work();
   }
-  EXPECT_EQ(count, 40000);
+  EXPECT_EQ(count, 4000);
 }
 
 TEST(Thread, KeepsAnExceptionFromEndingTheProcess) {

@@ -28,7 +28,8 @@ class PhotoLibrary : public testing::TestWithParam<std::string> {
   }
 
   TempFolder folder;
-  ScopedValue<std::string> library_folder{log_folder, (std::filesystem::current_path() / "lib" / "").string()};
+  ScopedValue<std::string> library_folder{log_folder,
+                                          (std::filesystem::current_path() / "lib" / "").string()};
 };
 
 // clang-format off
