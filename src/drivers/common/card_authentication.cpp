@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "drivers/common/card_exchange.h"
 #include "drivers/common/common_device.h"
 #include "drivers/common/type_a_layout.h"
 #include "foundation/aes.h"
@@ -61,13 +62,7 @@ class CardLink {
   }
 
   Reply Exchange(Data command) const {
-    Buffer answer(UINT8_MAX);
-    if (!command.ok() || command.size() > UINT8_MAX || !answer.data()) return Reply(kFailed);
-    uint8_t length = 0;
-    const Result result =
-        (device_.*carry_)(0, static_cast<uint8_t>(command.size()), command.view().data(), &length,
-                          answer.data(), kWaitUnits);
-    return {result, std::move(answer), length};
+    return ask_card(device_, carry_, command, UINT8_MAX, kWaitUnits);
   }
 
   // The answer after its status. Another status than success is the result, negated; but 0, which

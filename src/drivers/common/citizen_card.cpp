@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <utility>
 
+#include "drivers/common/card_exchange.h"
 #include "drivers/common/common_device.h"
 
 namespace sdtapi {
@@ -46,27 +46,26 @@ class Chip {
  public:
   enum Interface { kContactless, kContact };
 
-  Chip(ReaderDevice& device, Handle handle, Interface via)
-      : device_(device), handle_(handle), via_(via) {}
+  Chip(ReaderDevice& device, Interface via) : device_(device), via_(via) {}
 
   Result Activate() {
     std::array<uint8_t, UINT8_MAX> unused{};
     uint8_t length = 0;
     if (via_ == kContact) {
-      device_.SelectIccSlot(handle_, kUserCardSeat);
-      return device_.ResetIcc(handle_, &length, unused.data());
+      device_.SelectIccSlot(0, kUserCardSeat);
+      return device_.ResetIcc(0, &length, unused.data());
     }
-    device_.ResetRfField(handle_, kFieldResetTime);
-    device_.SetCardType(handle_, 'A');
+    device_.ResetRfField(0, kFieldResetTime);
+    device_.SetCardType(0, 'A');
     int uid_length = 0;
-    const Result result = device_.FindCardUidLevel3(handle_, 0, &uid_length, unused.data());
-    return result == kOk ? device_.RequestAtsLargeFrame(handle_, &length, unused.data()) : result;
+    const Result result = device_.FindCardUidLevel3(0, 0, &uid_length, unused.data());
+    return result == kOk ? device_.RequestAtsLargeFrame(0, &length, unused.data()) : result;
   }
 
   // The data of an answer that ends in 90 00; any other answer fails.
   Reply Ask(const Packet& apdu) {
     constexpr std::array<uint8_t, 2> kSuccess{0x90, 0x00};
-    Reply reply = Exchange(apdu.view());
+    Reply reply = Exchange(apdu);
     const ByteView answer = reply.Peek();
     reply.Narrow(std::ssize(answer) - std::ssize(kSuccess));
     reply.Require(reply.ok() && std::ranges::equal(answer.last(kSuccess.size()), kSuccess));
@@ -109,23 +108,15 @@ class Chip {
     return Ask(Packet().U8(0x00, 0xA4, 0x04, 0x00).Counted8(name)).result();
   }
 
-  Reply Exchange(ByteView apdu) {
+  Reply Exchange(Data apdu) {
     constexpr uint8_t kUnits = 7;
-    Buffer answer(kLongestApduAnswer);
     if (via_ == kContact) {
-      int length = 0;
-      const Result result = device_.TransceiveApduAuto(handle_, static_cast<int>(apdu.size()),
-                                                       apdu.data(), &length, answer.data());
-      return {result, std::move(answer), length};
+      return ask_card(device_, &ReaderDevice::TransceiveApduAuto, apdu, kDefaultRoom);
     }
-    uint32_t length = 0;
-    const Result result = device_.ExchangeApduWithCid(handle_, static_cast<uint32_t>(apdu.size()),
-                                                      apdu.data(), &length, answer.data(), kUnits);
-    return {result, std::move(answer), length};
+    return ask_card(device_, &ReaderDevice::ExchangeApduWithCid, apdu, kLongestApduAnswer, kUnits);
   }
 
   ReaderDevice& device_;
-  Handle handle_;
   Interface via_;
 };
 
@@ -137,17 +128,17 @@ const char* type_of_area(uint32_t area, bool has_contactless_chip) {
 
 }  // namespace
 
-Result CommonDevice::ClassifyCitizenCard(Handle handle, char* card_number, char* type_code) {
+Result CommonDevice::ClassifyCitizenCard(Handle, char* card_number, char* type_code) {
   if (hand_out("", card_number) != kOk || hand_out(kUnknown, type_code) != kOk) return kFailed;
 
-  Chip contactless(*this, handle, Chip::kContactless);
+  Chip contactless(*this, Chip::kContactless);
   const bool has_contactless_chip = contactless.Activate() == kOk;
   if (has_contactless_chip && contactless.ReadPurseNumber(Sink::Hex(card_number)) == kOk &&
       contactless.ReadMark().value_or(false)) {
     return hand_out(kMarked, type_code);
   }
 
-  Chip contact(*this, handle, Chip::kContact);
+  Chip contact(*this, Chip::kContact);
   if (contact.Activate() != kOk) {
     return has_contactless_chip ? hand_out(kContactlessOnly, type_code) : kFailed;
   }
@@ -162,13 +153,12 @@ Result CommonDevice::ClassifyCitizenCard(Handle handle, char* card_number, char*
   return hand_out(type_of_area(area, has_contactless_chip), type_code);
 }
 
-Result CommonDevice::CitizenInternalAuth(Handle handle, const char* challenge_hex,
-                                         char* response_hex) {
+Result CommonDevice::CitizenInternalAuth(Handle, const char* challenge_hex, char* response_hex) {
   const Packet authenticate =
       Packet().U8(0x00, 0x88, 0x00, 0x01, kChallengeSize).Hex(challenge_hex, kChallengeSize);
   if (hand_out("", response_hex) != kOk || !authenticate.ok()) return kFailed;
 
-  Chip chip(*this, handle, Chip::kContactless);
+  Chip chip(*this, Chip::kContactless);
   Result result = chip.Activate();
   if (result == kOk) result = chip.ReadPurseNumber(Sink::Nowhere());
   if (result != kOk) return result;

@@ -2,23 +2,11 @@
 
 #include <bit>
 
+#include "drivers/common/card_exchange.h"
 #include "drivers/common/common_device.h"
 
 namespace sdtapi {
 namespace {
-
-template <typename Length>
-using ApduExchange = Result (ReaderDevice::*)(Handle, Length, const uint8_t*, Length*, uint8_t*);
-
-template <typename Length>
-Reply exchange_apdu(ReaderDevice& device, ApduExchange<Length> exchange, Data apdu) {
-  Buffer answer(kDefaultRoom);
-  if (!apdu.ok() || !answer.data()) return Reply(kFailed);
-  Length length = 0;
-  const Result result = (device.*exchange)(0, static_cast<Length>(apdu.size()), apdu.view().data(),
-                                           &length, answer.data());
-  return {result, std::move(answer), length};
-}
 
 // The APDU at the same length, so one that has no P3 stays as it is.
 Packet replace_p3(ByteView apdu, uint8_t p3) {
@@ -28,18 +16,19 @@ Packet replace_p3(ByteView apdu, uint8_t p3) {
 
 // Follows up once, and no more, when the card answers with nothing but the length to ask for.
 template <typename Length>
-Reply exchange_following_up(ReaderDevice& device, ApduExchange<Length> exchange, Data apdu) {
+Reply exchange_following_up(ReaderDevice& device, CardExchange<Length> exchange, Data apdu) {
   constexpr uint8_t kWrongLe = 0x6C;
   constexpr uint8_t kResponseWaiting = 0x61;
 
-  Reply reply = exchange_apdu(device, exchange, apdu);
+  const auto ask = [&](Data command) { return ask_card(device, exchange, command, kDefaultRoom); };
+  Reply reply = ask(apdu);
   ByteReader status(reply.Peek());
   const uint8_t sw1 = status.U8();
   const uint8_t sw2 = status.U8();
   if (sw2 == 0 || status.remaining() != 0) return reply;
-  if (sw1 == kWrongLe) return exchange_apdu(device, exchange, replace_p3(apdu.view(), sw2));
+  if (sw1 == kWrongLe) return ask(replace_p3(apdu.view(), sw2));
   if (sw1 == kResponseWaiting) {
-    return exchange_apdu(device, exchange, Packet().U8(0x00, 0xC0, 0x00, 0x00, sw2));
+    return ask(Packet().U8(0x00, 0xC0, 0x00, 0x00, sw2));
   }
   return reply;
 }

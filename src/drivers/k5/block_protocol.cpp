@@ -139,9 +139,7 @@ Reply BlockExchange::ReceiveAnswer(CardBlock block) {
     if (!next) return Reply(kFailed);
     block = std::move(*next);
   }
-  Buffer whole(answer.size());
-  const Result result = hand_out(answer, whole.data());
-  return {result, std::move(whole), answer.size()};
+  return answer.ok() ? Reply::Of(answer.view()) : Reply(kFailed);
 }
 
 std::optional<BlockExchange::CardBlock> BlockExchange::TakeTurn(Phase phase, uint8_t pcb,
