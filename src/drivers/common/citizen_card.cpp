@@ -30,17 +30,6 @@ constexpr const char* kSocialSecurityApplication = "sx1.sh.\xC9\xE7\xBB\xE1\xB1\
 
 constexpr size_t kChallengeSize = 8;
 
-// Wraps at 64 bits. A nibble above 9 counts as its hex letter's distance from '0'.
-uint64_t decimal_value(ByteView bcd) {
-  uint64_t value = 0;
-  for (const uint8_t byte : bcd) {
-    for (const int nibble : {byte >> 4, byte & 0x0F}) {
-      value = value * 10 + (nibble <= 9 ? nibble : 'A' - '0' + nibble - 10);
-    }
-  }
-  return value;
-}
-
 // One of the card's two chips.
 class Chip {
  public:
@@ -72,15 +61,15 @@ class Chip {
     return reply;
   }
 
-  // Selects the payment application and hands out the card number, 8 bytes.
-  Result ReadPurseNumber(Sink number) {
+  // Selects the payment application and hands out the card number. Room: 17.
+  Result ReadPurseNumber(char* number) {
     Result result = SelectByName(kPaymentDirectory);
     if (result == kOk) result = SelectByName(kPaymentApplication);
     if (result != kOk) return result;
     Reply file = Ask(Packet().U8(0x00, 0xB0, 0x95, 0x00, 30));
     file.Take(10);
-    const uint64_t value = decimal_value(file.Take(10));
-    return file.result() == kOk ? hand_out(Packet().U64(value), number) : file.result();
+    const ByteView digits = file.Take(10);
+    return file.result() == kOk ? DecimalToHex64(digits, number) : file.result();
   }
 
   // Selects the issuer's file of the social-security application. Whether its record 3 bears the
@@ -104,6 +93,17 @@ class Chip {
   }
 
  private:
+  // Wraps at 64 bits. A nibble above 9 counts as its hex letter's distance from '0'.
+  static Result DecimalToHex64(ByteView bcd, char* hex) {
+    uint64_t value = 0;
+    for (const uint8_t byte : bcd) {
+      for (const int nibble : {byte >> 4, byte & 0x0F}) {
+        value = value * 10 + (nibble <= 9 ? nibble : 'A' - '0' + nibble - 10);
+      }
+    }
+    return hand_out(Packet().U64(value), Sink::Hex(hex));
+  }
+
   Result SelectByName(Data name) {
     return Ask(Packet().U8(0x00, 0xA4, 0x04, 0x00).Counted8(name)).result();
   }
@@ -133,7 +133,7 @@ Result CommonDevice::ClassifyCitizenCard(Handle, char* card_number, char* type_c
 
   Chip contactless(*this, Chip::kContactless);
   const bool has_contactless_chip = contactless.Activate() == kOk;
-  if (has_contactless_chip && contactless.ReadPurseNumber(Sink::Hex(card_number)) == kOk &&
+  if (has_contactless_chip && contactless.ReadPurseNumber(card_number) == kOk &&
       contactless.ReadMark().value_or(false)) {
     return hand_out(kMarked, type_code);
   }
@@ -159,8 +159,9 @@ Result CommonDevice::CitizenInternalAuth(Handle, const char* challenge_hex, char
   if (hand_out("", response_hex) != kOk || !authenticate.ok()) return kFailed;
 
   Chip chip(*this, Chip::kContactless);
+  std::array<char, 17> unused_number{};
   Result result = chip.Activate();
-  if (result == kOk) result = chip.ReadPurseNumber(Sink::Nowhere());
+  if (result == kOk) result = chip.ReadPurseNumber(unused_number.data());
   if (result != kOk) return result;
   return chip.Ask(authenticate).Into(Fixed(kChallengeSize, Sink::Hex(response_hex)));
 }

@@ -133,9 +133,7 @@ Reply BlockExchange::ReceiveAnswer(CardBlock block) {
   Packet answer(carrier_.longest_answer);
   while (answer.Bytes(block.information()).ok() && block.chained()) {
     if (block.information().empty() && !MayStall()) return Reply(kFailed);
-    const uint8_t number = block.number() ^ kNumber;
-    last_pcb_ = kIBlock | number;
-    std::optional<CardBlock> next = TakeTurn(Phase::kAnswerChain, kAck | number);
+    std::optional<CardBlock> next = SendRAck(block.number() ^ kNumber);
     if (!next) return Reply(kFailed);
     block = std::move(*next);
   }
@@ -150,8 +148,7 @@ std::optional<BlockExchange::CardBlock> BlockExchange::TakeTurn(Phase phase, uin
   while (!turn.EndsWith(answer)) {
     if (answer.asks_for_time()) {
       if (!MayStall()) return {};
-      const std::array granted{static_cast<uint8_t>(answer.information().front() & kWtxMultiplier)};
-      answer = Send(kWtx, granted, kWtxUnits);
+      answer = SendWtxAnswer(answer);
       turn.last = Sent::kWtx;
       turn.extended = true;
     } else if (turn.RepeatsAfter(answer)) {
@@ -160,11 +157,25 @@ std::optional<BlockExchange::CardBlock> BlockExchange::TakeTurn(Phase phase, uin
       turn.last = Sent::kBlock;
     } else {
       if (turn.last == Sent::kNak && !MayRetry()) return {};
-      answer = Send(kNak | turn.number, {}, units_);
+      answer = SendRNak(turn.number);
       turn.last = Sent::kNak;
     }
   }
   return answer;
+}
+
+std::optional<BlockExchange::CardBlock> BlockExchange::SendRAck(uint8_t number) {
+  last_pcb_ = kIBlock | number;
+  return TakeTurn(Phase::kAnswerChain, kAck | number);
+}
+
+BlockExchange::CardBlock BlockExchange::SendRNak(uint8_t number) {
+  return Send(kNak | number, {}, units_);
+}
+
+BlockExchange::CardBlock BlockExchange::SendWtxAnswer(const CardBlock& request) {
+  const std::array granted{static_cast<uint8_t>(request.information().front() & kWtxMultiplier)};
+  return Send(kWtx, granted, kWtxUnits);
 }
 
 BlockExchange::CardBlock BlockExchange::Send(uint8_t pcb, ByteView information, uint8_t units) {

@@ -47,6 +47,11 @@ class BlockExchange {
   // Sends a block and sees it through time extensions and errors until the card gives what it asks
   // for. Nothing when a limit is reached first.
   std::optional<CardBlock> TakeTurn(Phase phase, uint8_t pcb, ByteView information = {});
+  // A whole turn, for the block of the answer that has this number.
+  std::optional<CardBlock> SendRAck(uint8_t number);
+
+  CardBlock SendRNak(uint8_t number);
+  CardBlock SendWtxAnswer(const CardBlock& request);
   CardBlock Send(uint8_t pcb, ByteView information, uint8_t units);
 
   bool MayRetry() { return ++retries_ <= kRetryLimit; }

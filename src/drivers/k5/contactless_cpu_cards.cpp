@@ -13,23 +13,6 @@ constexpr uint8_t kFrames256 = 8;
 
 constexpr size_t kLargeFrameSize = 256;
 
-// The reader's class for the frame waiting time that an ATS asks for; nothing when it is malformed.
-std::optional<uint8_t> parse_ats(ByteView ats) {
-  constexpr size_t kLongestAts = 20;
-  constexpr uint8_t kHasTa1 = 0x10;
-  constexpr uint8_t kHasTb1 = 0x20;
-  // The first of the reader's waiting times that exceeds the card's.
-  static constexpr std::array<uint8_t, 16> kClassOfFwi{0, 0, 2, 3, 3, 5, 5,  6,
-                                                       6, 7, 7, 8, 9, 9, 10, 10};
-
-  ByteReader reader(ats);
-  reader.Require(reader.U8() == ats.size() && ats.size() <= kLongestAts);
-  const uint8_t t0 = reader.U8();
-  if (t0 & kHasTa1) reader.Take(1);
-  const uint8_t wait_class = t0 & kHasTb1 ? kClassOfFwi[reader.U8() >> 4] : kDefaultFrameWaitClass;
-  return reader.ok() ? std::optional(wait_class) : std::nullopt;
-}
-
 }  // namespace
 
 // ---- Activation ----
@@ -37,7 +20,7 @@ std::optional<uint8_t> parse_ats(ByteView ats) {
 Result K5Device::SetCardType(Handle handle, uint8_t type) {
   uint16_t tag_type = 0;
   if (type == 'B') RequestTypeA(handle, 0, &tag_type);
-  (void)Command(0x87).U8(type).Run();
+  static_cast<void>(Command(0x87).U8(type).Run());
   return kOk;
 }
 
@@ -60,8 +43,25 @@ Result K5Device::SendRats(uint8_t frame_size_code, uint8_t* ats_length, uint8_t*
   const ByteView answer = reply.Peek();
   if (const Result result = reply.Into(Rest(ats, ats_length)); result != kOk) return result;
   card_answer_ = Packet(answer.size()).Bytes(answer);
-  frame_wait_class_ = parse_ats(answer).value_or(frame_wait_class_);
+  ParseAts(answer);
   return kOk;
+}
+
+// Takes up the frame waiting time that the card asks for. A malformed ATS changes nothing.
+void K5Device::ParseAts(ByteView ats) {
+  constexpr size_t kLongestAts = 20;
+  constexpr uint8_t kHasTa1 = 0x10;
+  constexpr uint8_t kHasTb1 = 0x20;
+  // The first of the reader's waiting times that exceeds the card's.
+  static constexpr std::array<uint8_t, 16> kClassOfFwi{0, 0, 2, 3, 3, 5, 5,  6,
+                                                       6, 7, 7, 8, 9, 9, 10, 10};
+
+  ByteReader reader(ats);
+  reader.Require(reader.U8() == ats.size() && ats.size() <= kLongestAts);
+  const uint8_t t0 = reader.U8();
+  if (t0 & kHasTa1) reader.Take(1);
+  const uint8_t wait_class = t0 & kHasTb1 ? kClassOfFwi[reader.U8() >> 4] : kDefaultFrameWaitClass;
+  if (reader.ok()) frame_wait_class_ = wait_class;
 }
 
 Result K5Device::RequestTypeB(Handle, uint8_t flags, uint8_t afi, uint8_t slots, uint8_t* atqb) {
@@ -72,13 +72,14 @@ Result K5Device::RequestTypeB(Handle, uint8_t flags, uint8_t afi, uint8_t slots,
 Reply K5Device::ReadAtqb() { return SendReqb(0, 0, 0); }
 
 Reply K5Device::SendReqb(uint8_t flags, uint8_t afi, uint8_t slots) {
-  const auto request_once = [&] {
-    Reply reply = Command(0x88).U8((flags & 1) << 3, afi, slots).Run();
-    reply.Narrow(kAtqbSize);
-    return reply;
-  };
-  Reply reply = request_once();
-  if (reply.result() != kOk) reply = request_once();
+  Reply reply = RequestTypeBOnce(flags, afi, slots);
+  if (reply.result() != kOk) reply = RequestTypeBOnce(flags, afi, slots);
+  return reply;
+}
+
+Reply K5Device::RequestTypeBOnce(uint8_t flags, uint8_t afi, uint8_t slots) {
+  Reply reply = Command(0x88).U8((flags & 1) << 3, afi, slots).Run();
+  reply.Narrow(kAtqbSize);
   if (reply.result() == kOk) {
     card_answer_ = Packet(kAtqbSize + 1).Bytes(reply.Peek()).U8(0);
     card_block_byte_ = kPcbAfterActivation;

@@ -317,7 +317,9 @@ class K5Device final : public CommonDevice {
   bool TakesLargeFrames() const { return version_text_.front() != 'Z'; }
   uint8_t FrameSizeCode(bool large) const;
   Result SendRats(uint8_t frame_size_code, uint8_t* ats_length, uint8_t* ats);
+  void ParseAts(ByteView ats);
   Reply SendReqb(uint8_t flags, uint8_t afi, uint8_t slots);
+  Reply RequestTypeBOnce(uint8_t flags, uint8_t afi, uint8_t slots);
   Reply ReadAtqb() override;
   Result SendAttrib(uint8_t frame_size_code, const uint8_t* pupi, uint8_t cid);
   Reply CarryCardFrame(Data frame, uint8_t units);

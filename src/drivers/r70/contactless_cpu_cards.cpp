@@ -18,8 +18,10 @@ constexpr uint8_t kThirdKind = 12;
 Result R70Device::SetCardType(Handle, uint8_t type) {
   const size_t index = std::string_view("AB12").find(static_cast<char>(type));
   if (index == std::string_view::npos) return kFailed;
-  return Command(0x042F).U8(index + 1).Run().MapStatus({{kUnknownCommand, kOk}}).result();
+  return SetCardTypeCode(index + 1).MapStatus({{kUnknownCommand, kOk}}).result();
 }
+
+Reply R70Device::SetCardTypeCode(size_t code) { return Command(0x042F).U8(code).Run(); }
 
 Reply R70Device::ReadActivationRecord(uint8_t kind, uint16_t command) {
   Reply reply = Command(command).Run();

@@ -764,6 +764,7 @@ class R70Device final : public CommonDevice {
     Reply answer;  // holds the ATS or ATQB
     bool old_firmware;
   };
+  Reply SetCardTypeCode(size_t code);
   // The reply holds the record's two counted fields.
   Reply ReadActivationRecord(uint8_t kind, uint16_t command = 0x0443);
   Activation Activate(uint8_t kind);
