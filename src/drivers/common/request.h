@@ -6,6 +6,9 @@
 
 namespace sdtapi {
 
+// For the commands that outgrow kDefaultRoom.
+inline constexpr size_t kLargeRoom = 8192;
+
 // A reader command being put together, in the byte order of its series. When a field has spoiled
 // it, running it gives kFailed and sends nothing. It can be run more than once.
 class [[nodiscard]] Request : public Builder<Request> {

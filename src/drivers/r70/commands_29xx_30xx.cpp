@@ -29,7 +29,7 @@ Result R70Device::GetFourWords2A00(Handle, uint16_t* a, uint16_t* b, uint16_t* c
 
 Result R70Device::ExchangeCmd2B00(Handle, uint16_t wait, uint8_t* a, uint8_t* b, int length,
                                   const uint8_t* data, int* out_length, uint8_t* out) {
-  return Command(0x2B00, 8192)
+  return Command(0x2B00, kLargeRoom)
       .U16(wait)
       .Bytes(a, 1)
       .Bytes(b, 1)

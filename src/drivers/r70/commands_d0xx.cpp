@@ -3,13 +3,8 @@
 #include "drivers/r70/r70_device.h"
 
 namespace sdtapi {
-namespace {
 
-constexpr size_t kD001Room = 8192;
-
-}  // namespace
-
-Request R70Device::CommandD001() { return Command(0xD001, kD001Room); }
+Request R70Device::CommandD001() { return Command(0xD001, kLargeRoom); }
 
 Result R70Device::TransceiveD001(Handle, uint8_t wait_s, const uint8_t* data, int length,
                                  uint8_t* out, int* out_length) {

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kColumns = 16;
 constexpr size_t kPointSize = 3;
-constexpr size_t kLargeRoom = 8192;
 constexpr size_t kHeaderSize = 3;  // command word and sequence byte
 constexpr int kDownloadTimeoutMs = 30 * 60 * 1000;
 

@@ -2,11 +2,6 @@
 #include "drivers/r70/r70_device.h"
 
 namespace sdtapi {
-namespace {
-
-constexpr size_t kLargeRoom = 8192;
-
-}  // namespace
 
 // Both ways: count (2), STX, length (2), data, the XOR of the data, ETX. The bytes in the places of
 // the module's STX and ETX are not examined.
