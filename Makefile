@@ -1,6 +1,6 @@
 # A thin front for the CMake presets. Every target first installs what the machine lacks.
 
-.PHONY: build demo test lint package format clean
+.PHONY: build demo test bench lint package format clean
 
 build:
 	@tools/install-packages build
@@ -15,7 +15,16 @@ demo:
 test:
 	@tools/install-packages build run check
 	cmake --workflow --preset host
+	cmake --workflow --preset threads
 	cmake --workflow --preset win32
+
+bench:
+	@tools/install-packages build run check
+	cmake --preset bench
+	cmake --build --preset bench
+	cmake --preset win32
+	cmake --build --preset win32 --target soak card_read_bench
+	@tools/bench
 
 lint:
 	@tools/install-packages build check

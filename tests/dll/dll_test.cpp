@@ -3,44 +3,18 @@
 
 #include <array>
 #include <filesystem>
-#include <optional>
-#include <span>
 
+#include "dll/import_patch.h"
 #include "dll/loaded_dll.h"
 #include "dll/process_usage.h"
 #include "simulator/simulated_reader.h"
 #include "stand_ins/usb_bus.h"
-#include "support/scoped_value.h"
 #include "support/temp_folder.h"
 
 namespace sdtapi::test {
 namespace {
 
-// Makes malloc fail for one module alone, by replacing that entry of its
-// import table.
-class FailingMalloc {
- public:
-  explicit FailingMalloc(HMODULE module) {
-    auto* base = reinterpret_cast<uint8_t*>(module);
-    auto* headers = reinterpret_cast<IMAGE_NT_HEADERS*>(
-        base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
-    const IMAGE_DATA_DIRECTORY table =
-        headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IAT];
-    const std::span imports(reinterpret_cast<Malloc**>(base + table.VirtualAddress),
-                            table.Size / sizeof(Malloc*));
-    DWORD previous = 0;
-    VirtualProtect(imports.data(), table.Size, PAGE_READWRITE, &previous);
-    auto* real = entry_of<Malloc>(GetModuleHandleA("msvcrt.dll"), "malloc");
-    for (Malloc*& entry : imports) {
-      if (entry == real) replaced_.emplace(entry, [](size_t) -> void* { return nullptr; });
-    }
-  }
-
- private:
-  using Malloc = void*(size_t);
-
-  std::optional<ScopedValue<Malloc*>> replaced_;
-};
+void* no_memory(size_t) { return nullptr; }
 
 class Dll : public testing::Test {
  protected:
@@ -136,12 +110,12 @@ TEST(DllLifetime, LoadingStartsNothingAndUnloadingWithAReaderOpenLeavesNothing) 
 TEST_F(Dll, RunningOutOfMemoryFailsTheCall) {
   usb_plug(kR70U);
   {
-    const FailingMalloc failing(dll.module());
+    const ImportPatch failing(dll.module(), "msvcrt", "malloc", no_memory);
     EXPECT_EQ(Open(), SDT_OPEN_FAILED);
   }
   EXPECT_EQ(Find(), SDT_FOUND);
   {
-    const FailingMalloc failing(dll.module());
+    const ImportPatch failing(dll.module(), "msvcrt", "malloc", no_memory);
     EXPECT_EQ(Find(), SDT_FAILED);
   }
   EXPECT_EQ(Find(), SDT_FOUND);

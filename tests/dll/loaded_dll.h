@@ -41,10 +41,7 @@ inline IdCard LoadedDll::Card() const {
   ENTRY(*this, SDT_ReadBaseFPMsg)
   (0, card.text.data(), &text, card.photo.data(), &photo, card.fingerprint.data(), &fingerprint, 0);
   ENTRY(*this, SDT_ReadNewAppMsg)(0, card.address.data(), &address, 0);
-  card.text.resize(text);
-  card.photo.resize(photo);
-  card.fingerprint.resize(fingerprint);
-  card.address.resize(address);
+  card.CutTo(text, photo, fingerprint, address);
   return card;
 }
 

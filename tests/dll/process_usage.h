@@ -1,4 +1,4 @@
-// What this process holds. Wine does not count handles, so they are found by trying each value.
+// What this process holds.
 #pragma once
 
 #include <windows.h>
@@ -8,6 +8,7 @@
 #include <array>
 
 #include "foundation/os/win32/unique_handle.h"
+#include "support/open_handles.h"
 
 namespace sdtapi::test {
 
@@ -16,15 +17,6 @@ namespace sdtapi::test {
 inline void keep_system_libraries_loaded() {
   for (const char* name : {"bcrypt.dll", "setupapi.dll", "winscard.dll", "ws2_32.dll"})
     LoadLibraryA(name);
-}
-
-inline int open_handles() {
-  int count = 0;
-  for (ULONG_PTR value = 4; value < 4096; value += 4) {
-    DWORD flags = 0;
-    count += GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags);
-  }
-  return count;
 }
 
 inline int running_threads() {

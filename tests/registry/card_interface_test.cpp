@@ -37,9 +37,7 @@ class Exports : public testing::Test {
     auto& [text, photo, fingerprint] = lengths;
     const int result = cards.ReadBaseFPMsg(1, card.text.data(), &text, card.photo.data(), &photo,
                                            card.fingerprint.data(), &fingerprint, if_open);
-    card.text.resize(text);
-    card.photo.resize(photo);
-    card.fingerprint.resize(fingerprint);
+    card.CutTo(text, photo, fingerprint, 0);
     for (const int person : {0, 1}) {
       IdCard known = invented_card(person);
       known.address.clear();

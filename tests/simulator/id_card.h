@@ -7,6 +7,15 @@ namespace sdtapi::test {
 struct IdCard {
   bool operator==(const IdCard&) const = default;
 
+  // Cuts the blocks to the lengths that a read has reported.
+  void CutTo(size_t text_length, size_t photo_length, size_t fingerprint_length,
+             size_t address_length) {
+    text.resize(text_length);
+    photo.resize(photo_length);
+    fingerprint.resize(fingerprint_length);
+    address.resize(address_length);
+  }
+
   Bytes text;
   Bytes photo;
   Bytes fingerprint;  // empty on an older card

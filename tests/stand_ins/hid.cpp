@@ -6,6 +6,8 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <deque>
 #include <map>
 #include <memory>
@@ -33,6 +35,10 @@ bool transfer(Call call, HANDLE pipe, Byte* data, size_t size) {
     if (!GetOverlappedResult(pipe, &overlapped, &moved, TRUE)) return false;
   }
   return true;
+}
+
+std::optional<IdCard> card_of(int person) {
+  return person == kNoCard ? std::nullopt : std::optional(invented_card(person));
 }
 
 class Device {
@@ -81,12 +87,16 @@ class Device {
     if (interrupt != model.interrupt_out || report.size() != id_size + BlockSize()) return false;
     if (id_size > 0 && report[0] != 0) return false;
 
-    const Bytes answer = reader.Receive(report.subspan(id_size));
+    Pace();
+    Bytes answer = reader.Receive(report.subspan(id_size));
+    if (!answer.empty() && fault.kind != UsbFault::kNone && fault.answers_before-- == 0)
+      Strike(answer);
     features_.clear();
     for (size_t at = 0; at < answer.size(); at += BlockSize()) {
       Bytes block(IdSize(model.interrupt_in) + BlockSize());
       std::copy_n(&answer[at], std::min(BlockSize(), answer.size() - at),
                   block.end() - BlockSize());
+      Pace();
       if (model.interrupt_in) {
         transfer(WriteFile, pipe_.get(), block.data(), block.size());
       } else {
@@ -107,8 +117,31 @@ class Device {
   const UsbModel model;
   std::mutex mutex;
   SimulatedReader reader;
+  UsbFault fault;
+  bool paced = false;
+  std::atomic<bool> unplugged = false;
 
  private:
+  void Strike(Bytes& answer) {
+    const size_t position = fault.position % answer.size();
+    if (fault.kind == UsbFault::kGarble)
+      answer[position] ^= static_cast<uint8_t>(1 + fault.position % 255);
+    if (fault.kind == UsbFault::kCut) answer.resize(position);
+    if (fault.kind == UsbFault::kSwapCard) reader.card = card_of(fault.person);
+    if (fault.kind == UsbFault::kUnplug) {
+      unplugged = true;
+      DisconnectNamedPipe(pipe_.get());
+    }
+  }
+
+  // Spins to the start of the next millisecond, for a sleep is not that exact.
+  void Pace() const {
+    using namespace std::chrono;
+    if (!paced) return;
+    const auto next = floor<milliseconds>(steady_clock::now()) + 1ms;
+    while (steady_clock::now() < next) YieldProcessor();
+  }
+
   size_t BlockSize() const { return model.k5 ? 32 : 64; }
   size_t IdSize(bool interrupt) const { return !interrupt || model.report_ids ? 1 : 0; }
 
@@ -129,9 +162,17 @@ struct Bus {
 // Never destroyed: its threads are gone by the time a process unloads its libraries.
 Bus& bus = *new Bus;
 
+template <typename Change>
+void change(int reader, Change apply) {
+  Device& device = *bus.devices.at(reader);
+  const std::scoped_lock lock(device.mutex);
+  apply(device);
+}
+
 template <typename Request>
 BOOLEAN feature_request(HANDLE handle, Request request) {
-  const std::shared_ptr<Device> device = bus.opened[handle].lock();
+  std::shared_ptr<Device> device = bus.opened[handle].lock();
+  if (device && device->unplugged) device.reset();
   if (device && request(*device)) return TRUE;
   if (device) Sleep(1);
   SetLastError(device ? ERROR_GEN_FAILURE : ERROR_DEVICE_NOT_CONNECTED);
@@ -149,18 +190,23 @@ int usb_plug(UsbModel model) {
 void usb_unplug_all() {
   bus.untouched = false;
   bus.devices.clear();
+  bus.opened.clear();
 }
 
 void usb_present_card(int reader, int person) {
-  Device& device = *bus.devices.at(reader);
-  const std::scoped_lock lock(device.mutex);
-  device.reader.card = person == kNoCard ? std::nullopt : std::optional(invented_card(person));
+  change(reader, [&](Device& device) { device.reader.card = card_of(person); });
 }
 
 void usb_set_silent(int reader, bool silent) {
-  Device& device = *bus.devices.at(reader);
-  const std::scoped_lock lock(device.mutex);
-  device.reader.silent = silent;
+  change(reader, [&](Device& device) { device.reader.silent = silent; });
+}
+
+void usb_arm(int reader, UsbFault fault) {
+  change(reader, [&](Device& device) { device.fault = fault; });
+}
+
+void usb_set_paced(int reader, bool paced) {
+  change(reader, [&](Device& device) { device.paced = paced; });
 }
 
 bool usb_is_open(int reader) { return bus.devices.at(reader)->IsOpen(); }
@@ -182,7 +228,7 @@ void NTAPI HidD_GetHidGuid(GUID* guid) { *guid = {}; }
 // A program asks this of the device whose path it has just been given.
 BOOLEAN NTAPI HidD_GetAttributes(HANDLE handle, HIDD_ATTRIBUTES* attributes) {
   const std::shared_ptr<Device> device = bus.offered.lock();
-  if (!device || attributes->Size != sizeof *attributes) return FALSE;
+  if (!device || device->unplugged || attributes->Size != sizeof *attributes) return FALSE;
   bus.opened[handle] = device;
   device->Serve();
   attributes->VendorID = device->model.id.vendor;

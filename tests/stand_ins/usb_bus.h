@@ -25,6 +25,16 @@ inline constexpr UsbModel kR70SankyoU{product::kR70SankyoU, true, true, false};
 
 inline constexpr int kNoCard = -1;
 
+// Strikes once, at the answer after `answers_before` others.
+struct UsbFault {
+  enum Kind { kGarble, kCut, kUnplug, kSwapCard, kNone };
+
+  Kind kind = kNone;
+  int answers_before = 0;
+  int position = 0;      // of the garbled byte or of the cut, modulo the answer's length
+  int person = kNoCard;  // whose card takes the place of the one on the reader
+};
+
 extern "C" {
 
 // Returns the reader's place on the bus.
@@ -34,6 +44,10 @@ void usb_unplug_all();
 // Lays the card of invented_card(person) on a reader, or takes it off with kNoCard.
 void usb_present_card(int reader, int person);
 void usb_set_silent(int reader, bool silent);
+void usb_arm(int reader, UsbFault fault);
+
+// Lets the reader take and give one report per millisecond, as a full-speed device does.
+void usb_set_paced(int reader, bool paced);
 
 // Whether a program holds the reader open.
 bool usb_is_open(int reader);

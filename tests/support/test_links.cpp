@@ -18,9 +18,9 @@ PortParams TestListener::client_params() const {
   return {{"remote_ip", kLoopback}, {"remote_port", std::to_string(port())}};
 }
 
-std::unique_ptr<Link> TestListener::Accept() {
+std::unique_ptr<Link> TestListener::Accept(const Event& give_up) {
   TcpAddress peer;
-  return listener_->Accept(peer, Event());
+  return listener_->Accept(peer, give_up);
 }
 
 class LoopbackNetwork::Renaming final : public Listener {

@@ -33,7 +33,7 @@ class TestListener {
  public:
   uint16_t port() const { return listener_->port(); }
   PortParams client_params() const;
-  std::unique_ptr<Link> Accept();
+  std::unique_ptr<Link> Accept(const Event& give_up = Event());
 
  private:
   std::unique_ptr<Listener> listener_ = network->Listen({kLoopback, 0});

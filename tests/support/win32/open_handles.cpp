@@ -7,7 +7,7 @@ namespace sdtapi::test {
 // Wine's GetProcessHandleCount always gives 0. Handles are small multiples of 4.
 int open_handles() {
   int count = 0;
-  for (LONG value = 4; value <= 1024; value += 4) {
+  for (LONG value = 4; value <= 4096; value += 4) {
     DWORD flags = 0;
     if (GetHandleInformation(LongToHandle(value), &flags) != FALSE) ++count;
   }
