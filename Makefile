@@ -1,6 +1,8 @@
 # A thin front for the CMake presets. Every target first installs what the machine lacks.
 
-.PHONY: build demo test bench lint package format clean
+FUZZ_SECONDS ?= 60
+
+.PHONY: build demo test bench fuzz lint package format clean
 
 build:
 	@tools/install-packages build
@@ -25,6 +27,12 @@ bench:
 	cmake --preset win32
 	cmake --build --preset win32 --target soak card_read_bench
 	@tools/bench
+
+fuzz:
+	@tools/install-packages build check fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	@tools/fuzz $(FUZZ_SECONDS)
 
 lint:
 	@tools/install-packages build check

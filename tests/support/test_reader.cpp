@@ -11,7 +11,7 @@ namespace sdtapi::test {
 
 TestReader::TestReader(const std::string& model, Firmware answers)
     : firmware(std::move(answers)), r70_(model.starts_with("r70-")) {
-  const DeviceRow row{model, "com", "115200", ""};
+  const DeviceRow row{model, "usb", "F0F0:0001", ""};
   Port* port = this;
   FrameProtocol* frame = this;
   if (r70_) {
