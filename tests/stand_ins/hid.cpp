@@ -48,8 +48,14 @@ class Device {
         reader(model.k5 ? SimulatedReader::Framing::kK5Usb : SimulatedReader::Framing::kR70) {}
   ~Device() { Disconnect(); }
 
+  // A pipe that its client has closed looks open until the last report has been read from it.
   bool IsOpen() const {
-    return pipe_ && PeekNamedPipe(pipe_.get(), nullptr, 0, nullptr, nullptr, nullptr);
+    DWORD unread = 0;
+    while (pipe_ && PeekNamedPipe(pipe_.get(), nullptr, 0, nullptr, &unread, nullptr)) {
+      if (unread == 0) return true;
+      Sleep(1);
+    }
+    return false;
   }
 
   // While one program holds the pipe, others find it busy.
