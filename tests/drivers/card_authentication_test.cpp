@@ -348,6 +348,9 @@ TEST(CardAuthentication, PlainCommandsAndRefusals) {
       CALL(WritePlainMac(0, 4, 16, in("00*256"))).Returns(kFailed),
   });
   check_rows(kK5, {
+      // Its fifth byte makes it look like an APDU with an Le.
+      CALL(WritePerso(0, 0x9001, in("0D*15 EE"))).SendsOnly("86 07 15 0A00 A8 0190 0D*15 EE")
+          .Receives().Within(6750).Gets("03 0A00 90"),
       CALL(WriteUltralightCKey(0, in(ramp(16)))).Sends("47 2C 07060504 00*12").Sends("47 2D 03020100 00*12")
           .Sends("47 2E 0F0E0D0C 00*12").Sends("47 2F 0B0A0908 00*12"),
       CALL(WriteUltralightCKeyHex(0, kKey)).Sends("47 2C A6D2AE28 00*12").Status(1).Returns(kRefused),

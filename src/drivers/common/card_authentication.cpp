@@ -56,13 +56,12 @@ Result check_proof(ByteView proof, const Secret<kSize>& rnd_a) {
 // The way to a card: in the blocks of ISO/IEC 14443-4, or in bare frames.
 class CardLink {
  public:
-  static CardLink InBlocks(ReaderDevice& device) { return {device, &ReaderDevice::ExchangeApdu}; }
-  static CardLink InFrames(ReaderDevice& device) {
-    return {device, &ReaderDevice::ExchangeCardFrame};
-  }
+  static CardLink InBlocks(CommonDevice& device) { return {device, true}; }
+  static CardLink InFrames(CommonDevice& device) { return {device, false}; }
 
   Reply Exchange(Data command) const {
-    return ask_card(device_, carry_, command, UINT8_MAX, kWaitUnits);
+    if (in_blocks_) return device_.ExchangeNativeCommand(command, kWaitUnits);
+    return ask_card(device_, &ReaderDevice::ExchangeCardFrame, command, UINT8_MAX, kWaitUnits);
   }
 
   // The answer after its status. Another status than success is the result, negated; but 0, which
@@ -75,12 +74,10 @@ class CardLink {
   }
 
  private:
-  using Carry = decltype(&ReaderDevice::ExchangeApdu);
+  CardLink(CommonDevice& device, bool in_blocks) : device_(device), in_blocks_(in_blocks) {}
 
-  CardLink(ReaderDevice& device, Carry carry) : device_(device), carry_(carry) {}
-
-  ReaderDevice& device_;
-  Carry carry_;
+  CommonDevice& device_;
+  bool in_blocks_;
 };
 
 class AesHandshake {

@@ -206,6 +206,10 @@ class CommonDevice : public ReaderDevice {
   Result GetBlockSecurityIso15693Hex(Handle, uint8_t flags, uint8_t first_block, uint8_t count,
                                      const char* uid, uint8_t* length, char* hex) final;
 
+  // A command of a contactless card's own set. It travels as an APDU does, but whole: it has no Le
+  // to drop, whatever its fifth byte happens to be.
+  virtual Reply ExchangeNativeCommand(Data command, uint8_t units) = 0;
+
   // card_authentication.cpp
   Result AuthenticateDes(Handle, uint8_t key_number, uint8_t key_length, const uint8_t* key,
                          const uint8_t* rnd_a, uint8_t* rnd_b) final;

@@ -3,7 +3,6 @@
 #include <array>
 #include <utility>
 
-#include "drivers/common/apdu.h"
 #include "drivers/reader_device.h"
 
 namespace sdtapi {
@@ -107,9 +106,7 @@ struct BlockExchange::Turn {
 Reply BlockExchange::Run(Data apdu, size_t frame_size) && {
   if (!apdu.ok() || apdu.size() > kLongestApdu) return Reply(kFailed);
   if (frame_size < kSmallestFrame) return Reply(kRefused);
-  // The protocol could carry the Le, but callers rely on the card not getting it.
-  const ByteView command = without_le(apdu).view();
-  std::optional<CardBlock> first = SendCommand(command, frame_size - kFrameOverhead);
+  std::optional<CardBlock> first = SendCommand(apdu.view(), frame_size - kFrameOverhead);
   return first ? ReceiveAnswer(std::move(*first)) : Reply(kFailed);
 }
 

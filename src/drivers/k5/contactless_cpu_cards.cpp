@@ -1,5 +1,6 @@
 #include <array>
 
+#include "drivers/common/apdu.h"
 #include "drivers/k5/block_protocol.h"
 #include "drivers/k5/k5_device.h"
 
@@ -159,12 +160,20 @@ Result K5Device::ReceiveCardFrame(Handle, uint8_t* length, uint8_t* data) {
 
 // ---- APDUs ----
 
+Reply K5Device::ExchangeNativeCommand(Data command, uint8_t units) {
+  return BlockExchange(kShortCarrier, channel_, card_block_byte_, units)
+      .Run(command, kDefaultFrameSize);
+}
+
+// The protocol could carry an APDU's Le, but callers rely on the card not getting it.
 Reply K5Device::RunBlockExchange(Data apdu, uint8_t units, size_t frame_size) {
-  return BlockExchange(kShortCarrier, channel_, card_block_byte_, units).Run(apdu, frame_size);
+  return BlockExchange(kShortCarrier, channel_, card_block_byte_, units)
+      .Run(without_le(apdu), frame_size);
 }
 
 Reply K5Device::RunBlockExchangeLong(Data apdu, uint8_t units, size_t frame_size) {
-  return BlockExchange(kLongCarrier, long_channel_, card_block_byte_, units).Run(apdu, frame_size);
+  return BlockExchange(kLongCarrier, long_channel_, card_block_byte_, units)
+      .Run(without_le(apdu), frame_size);
 }
 
 Result K5Device::ExchangeApduSized(Handle, uint8_t length, const uint8_t* apdu, uint8_t* out_length,

@@ -174,6 +174,7 @@ class K5Device final : public CommonDevice {
   Result AttribTypeB(Handle, const uint8_t* pupi, uint8_t cid) override;
   Result ExchangeApduSized(Handle, uint8_t length, const uint8_t* apdu, uint8_t* out_length,
                            uint8_t* out, uint8_t units, uint8_t frame_size) override;
+  Reply ExchangeNativeCommand(Data command, uint8_t units) override;
   Result SetBitRate(Handle, uint8_t rate, uint8_t flags) override;
   Result SendCardFrame(Handle, uint8_t length, const uint8_t* frame, uint8_t units) override;
   Result ReceiveCardFrame(Handle, uint8_t* length, uint8_t* data) override;

@@ -1,6 +1,7 @@
 #include <string_view>
 #include <utility>
 
+#include "drivers/common/card_exchange.h"
 #include "drivers/r70/r70_device.h"
 
 namespace sdtapi {
@@ -80,6 +81,10 @@ Result R70Device::GetCardAnswer(Handle, uint8_t, uint8_t* out) {
 
 Result R70Device::GetLastCardAnswer(Handle, int* length, uint8_t* data) {
   return Command(0x043B).Run().Into(Rest(data, length));
+}
+
+Reply R70Device::ExchangeNativeCommand(Data command, uint8_t units) {
+  return ask_card(*this, &ReaderDevice::ExchangeApdu, command, UINT8_MAX, units);
 }
 
 Result R70Device::DeselectCard(Handle) { return Command(0x040C).U16(0x0064).Run().result(); }

@@ -228,6 +228,7 @@ class R70Device final : public CommonDevice {
                            uint8_t* out, uint8_t units) override;
   Result ExchangeCardFrameLong(Handle, uint32_t length, const uint8_t* frame, uint32_t* out_length,
                                uint8_t* out, uint8_t units) override;
+  Reply ExchangeNativeCommand(Data command, uint8_t units) override;
   Result DeselectCard(Handle) override;
   Result SetCardType(Handle, uint8_t type) override;
   Result RequestTypeB(Handle, uint8_t flags, uint8_t afi, uint8_t slots, uint8_t* atqb) override;
