@@ -39,7 +39,8 @@ lint:
 	tools/format --check
 	cmake --preset host
 	cmake --preset win32
-	tools/lint build/host build/win32
+	cmake --preset fuzz
+	tools/lint build/host build/win32 build/fuzz
 
 package: build
 	cmake --build --preset win32 --target package

@@ -16,6 +16,9 @@
 //  - The reader has 5 seconds for each command, on top of any wait that the caller asks for.
 //  - The Reserved operations only hold their places.
 //
+// Headings mark where a family begins. Its later additions stand wherever the order puts them, each
+// with a comment of its own.
+//
 // A device has no lock: call it from one thread at a time, or hold call_lock.
 #pragma once
 
@@ -2503,6 +2506,8 @@ class ReaderDevice {
   }
 
   // ---- Bulk transfers ----
+  //
+  // Over USB, the answer of a k5 reader holds at most 2040 bytes.
 
   // Each may take a minute. A request holds 102393 bytes or 25599 values; on k5, whose long frame
   // has a 16-bit length, 65530 bytes or 16383 values. With null for `values` only their count is

@@ -6,6 +6,14 @@ namespace sdtapi {
 
 void ByteQueue::Push(ByteView bytes) {
   const LockGuard guard(lock_);
+  // Grown by hand, for the vector would free its old block without wiping it.
+  if (const size_t needed = bytes_.size() + bytes.size(); needed > bytes_.capacity()) {
+    std::vector<uint8_t> larger;
+    larger.reserve(2 * needed);
+    larger.assign(bytes_.begin(), bytes_.end());
+    wipe(bytes_);
+    bytes_.swap(larger);
+  }
   bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
 }
 

@@ -48,9 +48,13 @@ std::vector<std::string> split(std::string_view text, std::string_view delimiter
   }
 }
 
-int string_to_int(std::string_view text) {
+std::string_view from_number_on(std::string_view text) {
   text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
-  if (text.starts_with('+')) text.remove_prefix(1);
+  return text.substr(text.starts_with('+') ? 1 : 0);
+}
+
+int string_to_int(std::string_view text) {
+  text = from_number_on(text);
   int value = 0;
   std::from_chars(text.data(), text.data() + text.size(), value);
   return value;

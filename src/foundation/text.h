@@ -35,6 +35,9 @@ std::vector<std::string> split(std::string_view text, std::string_view delimiter
 
 inline std::string int_to_string(int value) { return std::to_string(value); }
 
+// The text without the white space and plus sign that may stand before a number.
+std::string_view from_number_on(std::string_view text);
+
 // The decimal number that the text begins with; 0 when there is none or it does not fit.
 int string_to_int(std::string_view text);
 

@@ -81,8 +81,11 @@ ReaderDevice* DeviceRegistry::GetDevice(int port_number) {
   return is_port_number(port_number) ? slots_[port_number].device.get() : nullptr;
 }
 
-void DeviceRegistry::SetPortName(int port_number, const char* name) {
-  if (is_port_number(port_number)) settings_[port_number].name = name ? name : "";
+bool DeviceRegistry::SetPortName(int port_number, const char* name) {
+  return is_port_number(port_number) && no_throw(false, [&] {
+           settings_[port_number].name = name ? name : "";
+           return true;
+         });
 }
 
 void DeviceRegistry::SetShareMode(int port_number, int share_mode) {

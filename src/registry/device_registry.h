@@ -37,7 +37,7 @@ class DeviceRegistry {
   ReaderDevice* GetDevice(int port_number);
 
   // For the next opens; see PortSetting. A share mode of 1 leaves a USB reader to others too.
-  void SetPortName(int port_number, const char* name);
+  bool SetPortName(int port_number, const char* name);  // whether it was stored
   void SetShareMode(int port_number, int share_mode);
 
  private:

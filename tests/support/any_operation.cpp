@@ -58,7 +58,7 @@ std::optional<int> Operation::Call(ReaderDevice& device, Series series, Choices&
                                       : size.factor * std::max<int64_t>(numbers[size.argument], 0) +
                                             (series == kOnR70 ? size.on_r70 : size.on_k5);
       if (count > kMostElements) return std::nullopt;
-      block.resize(std::max<int64_t>(count, 0) * parameter.width);
+      block.resize(static_cast<size_t>(std::max<int64_t>(count, 0)) * parameter.width);
       if (parameter.characters && !block.empty()) {
         const std::string text = choices.Text().substr(0, block.size() - 1);
         std::ranges::copy(text, block.begin());

@@ -47,10 +47,9 @@ std::string Choices::Text() {
   constexpr std::array<std::string_view, 4> kWords{"", "raw", "k5l", "COM1:9600"};
   const std::string_view alphabet = kAlphabets[Below(kAlphabets.size())];
   if (alphabet.empty()) return std::string(kWords[Below(kWords.size())]);
-  const int64_t length = Number();
+  const auto length = static_cast<size_t>(std::clamp<int64_t>(Number(), 0, 20000));
   std::string text;
-  for (const uint8_t byte :
-       Block(std::clamp<int64_t>(length < 4 ? 16 * length : length, 0, 20000))) {
+  for (const uint8_t byte : Block(length < 4 ? 16 * length : length)) {
     text += alphabet[byte % alphabet.size()];
   }
   return text;

@@ -1,9 +1,9 @@
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <utility>
 
 #include "drivers/r70/r70_device.h"
+#include "foundation/text.h"
 
 namespace sdtapi {
 namespace {
@@ -17,9 +17,7 @@ Reply run(const Request& request) {
 
 // The number that `text` begins with, after white space and a plus sign, as a 32-bit field.
 Packet decimal_field(const char* text) {
-  std::string_view digits = text ? text : "";
-  digits.remove_prefix(std::min(digits.find_first_not_of(" \t\n\v\f\r"), digits.size()));
-  if (digits.starts_with('+')) digits.remove_prefix(1);
+  const std::string_view digits = from_number_on(text ? text : "");
   uint32_t value = 0;
   const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   return Packet(sizeof value).Require(parsed.ec == std::errc()).U32(value);
