@@ -14,6 +14,8 @@
 //    and one more. A name that ends in Alt is a second entry of the same operation.
 //  - A name that ends in a command word sends that command; what it means is up to the firmware.
 //  - The reader has 5 seconds for each command, on top of any wait that the caller asks for.
+//  - Over USB an answer of a k5 reader ends after 66 reports. Whatever the Room, one with more than
+//    2040 bytes after its status gives kFailed.
 //  - The Reserved operations only hold their places.
 //
 // Headings mark where a family begins. Its later additions stand wherever the order puts them, each
@@ -1526,7 +1528,8 @@ class ReaderDevice {
   // or -1, also for a refusal, and then the record still holds the card that was read before.
   virtual int ReadIdCardToRecord(Handle handle) { return kUnsupported; }
   // r70: ReadIdCardToRecord, then the fingerprint block. When only that second step fails, the
-  // result is -1 and the record holds the new card without a fingerprint.
+  // result is -1 and the record holds the new card without a fingerprint. The library cannot tell
+  // whether the card was changed between the two steps.
   virtual int ReadIdCardWithFingerprint(Handle handle) { return kUnsupported; }
 
   // r70: the fields of the record, empty before the first read; texts are GB18030. A Get points
@@ -1729,7 +1732,8 @@ class ReaderDevice {
     return kUnsupported;
   }
 
-  // 0 and a byte for the reader's state 1; no byte with 1 for state 0 and with 2 for state 2.
+  // Both series: 0 and a byte for the reader's state 1; no byte with 1 for state 0 and with 2 for
+  // state 2.
   virtual Result GetStateByte044B(Handle, uint8_t* out) { return kUnsupported; }
 
   // r70: the keys entered within `wait` seconds; kEntryTimedOut, or kEntryCancelled with the empty
@@ -2510,8 +2514,9 @@ class ReaderDevice {
   // Over USB, the answer of a k5 reader holds at most 2040 bytes.
 
   // Each may take a minute. A request holds 102393 bytes or 25599 values; on k5, whose long frame
-  // has a 16-bit length, 65530 bytes or 16383 values. With null for `values` only their count is
-  // handed out. Room: 25599 values.
+  // has a 16-bit length, 65530 bytes or 16383 values. Over USB a k5 reader can answer with no more
+  // than 510 values or 2036 bytes. With null for `values` only their count is handed out.
+  // Room: 25599 values.
   virtual Result SendBlockGetValues0F37(Handle, int length, const uint8_t* data, int* count,
                                         int32_t* values) {
     return kUnsupported;
