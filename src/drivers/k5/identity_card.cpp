@@ -10,7 +10,7 @@ Result K5Device::ReadIdCardUid(Handle handle, uint8_t* out) {
   constexpr std::array<uint8_t, 9> kAttrib{0x1D, 0x00, 0x00, 0x00, 0x00, 0x00, 0x08, 0x01, 0x08};
   constexpr std::array<uint8_t, 5> kGetUid{0x00, 0x36, 0x00, 0x00, 0x08};
 
-  Result result = ResetRfField(handle, 10);
+  Result result = ResetRfField(handle, kFieldResetTime);
   if (result == kOk) result = SetCardType(handle, 'B');
   if (result == kOk) result = CarryCardFrame(kRequest, 3).result();
   if (result == kOk) result = CarryCardFrame(kAttrib, 5).result();
