@@ -68,7 +68,10 @@ class Usb : public testing::Test, private HidBus {
       usb_.output.push_back("set " + hex(report));
       return Next();
     }
-    void FlushInput() override { usb_.output.emplace_back("flush"); }
+    void FlushInput() override {
+      usb_.output.emplace_back("flush");
+      usb_.input.clear();
+    }
 
    private:
     size_t Take(ByteSpan out) {
@@ -121,6 +124,18 @@ TEST_F(Usb, KeepsTheRestOfAReportUntilPurged) {
   Open<UsbPort2>("interrupt");
   input = bytes("01020304");
   EXPECT_EQ(Read(4), "01020304");
+}
+
+TEST_F(Usb, PurgeDropsAnAnswerThatCameTooLate) {
+  Port& port = Open("interrupt");
+  EXPECT_EQ(Read(1), "fails");
+  input = bytes("00 01020304");
+  port.Purge();
+  input = input + bytes("00 05060708");
+  EXPECT_EQ(Read(1), "05");
+
+  port.Close();
+  port.Purge();
 }
 
 TEST_F(Usb, RepeatsFeatureRequestsUntilTheTimeOutUnlessUnplugged) {

@@ -39,6 +39,13 @@ HidPort::HidPort(const char* label, bool numbered, const PortParams& params, boo
   *opened = Reopen();
 }
 
+// Reports left with the system would put every later answer behind, for as long as the port is
+// open. A control write drops them by itself.
+void HidPort::Purge() {
+  received_.Clear();
+  if (device_ && out_.kind == Kind::kInterrupt) device_->FlushInput();
+}
+
 bool HidPort::Connect() {
   for (const int size : {in_.block_size, out_.block_size}) {
     if (size <= 0 || size > kLargestBlock) return false;

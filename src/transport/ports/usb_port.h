@@ -20,7 +20,7 @@ class HidPort : public TracedPort {
  public:
   ~HidPort() override { Close(); }
 
-  void Purge() override { received_.Clear(); }
+  void Purge() override;
   int Available() override { return received_.Count(); }
 
  protected:
