@@ -32,13 +32,17 @@ using ExceptionState = std::array<void*, 4>;
 constinit DWORD state_slot = TLS_OUT_OF_INDEXES;
 constinit ExceptionState reserve_state{};
 
-// With this priority they run before and after the library's own constructors and destructors.
-[[gnu::constructor(101)]] void prepare_runtime() { state_slot = TlsAlloc(); }
-
-[[gnu::destructor(101)]] void release_runtime() {
+void release_runtime() {
   __gnu_cxx::__freeres();
   if (void* state = TlsGetValue(state_slot); state != &reserve_state) std::free(state);
   TlsFree(state_slot);
+}
+
+// Runs before the library's own constructors, so what it registers runs after their destructors.
+// A function marked as a destructor would run ahead of those, whatever its priority.
+[[gnu::constructor(101)]] void prepare_runtime() {
+  state_slot = TlsAlloc();
+  std::atexit(release_runtime);
 }
 
 }  // namespace
