@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "foundation/no_throw.h"
 #include "foundation/os/clock.h"
 #include "foundation/os/folders.h"
 #include "foundation/text.h"
@@ -56,7 +57,7 @@ CallbackLog::CallbackLog(ExternalLogger* logger, void* context, const char* path
     : logger_(logger, log_provider_destroy), opened_(logger->Open(path, context)) {}
 
 CallbackLog::~CallbackLog() {
-  if (opened_) logger_->Close();
+  if (opened_) no_throw([this] { logger_->Close(); });
 }
 
 int CallbackLog::WriteHex(ByteView data, const char* label, const char* suffix) {

@@ -15,4 +15,13 @@ std::invoke_result_t<Work> no_throw(std::invoke_result_t<Work> failure, Work wor
   }
 }
 
+// For work whose failure there is nobody to tell of.
+template <typename Work>
+void no_throw(Work work) noexcept {
+  no_throw(false, [&] {
+    work();
+    return true;
+  });
+}
+
 }  // namespace sdtapi

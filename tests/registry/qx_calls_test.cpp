@@ -35,6 +35,8 @@ TEST(QxCalls, LetNoExceptionOut) {
   AdapterHost host;
   SimulatedReader& reader = host.Plug(parameter_of("r70-u"));
   ASSERT_EQ(qx_init(100, 0), 180);
+  host.throwing = true;
+  EXPECT_EQ(read_card(180), kOk);
   reader.tamper = [](Bytes&) { throw std::runtime_error("from the host's adapter"); };
   EXPECT_EQ(read_card(180), kFailed);
   const ScopedValue create(log_provider_create, [](ExternalLogger**) { throw std::bad_alloc(); });

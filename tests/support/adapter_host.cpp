@@ -1,6 +1,7 @@
 #include "support/adapter_host.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "registry/device_table.h"
@@ -24,7 +25,10 @@ class AdapterHost::Adapter final : public PortAdapter {
     return 0x100;  // only the low byte counts
   }
 
-  void Close() override { std::erase(host_.connected_, reader_); }
+  void Close() override {
+    std::erase(host_.connected_, reader_);
+    if (host_.throwing) throw std::runtime_error("from Close");
+  }
 
   int Read(uint8_t* buffer, int length, int timeout_ms) override {
     if (length > Available()) {
@@ -41,7 +45,10 @@ class AdapterHost::Adapter final : public PortAdapter {
     return 1;
   }
 
-  void Purge() override { unread_.clear(); }
+  void Purge() override {
+    unread_.clear();
+    if (host_.throwing) throw std::runtime_error("from Purge");
+  }
   int Available() override { return static_cast<int>(unread_.size()); }
 
  private:

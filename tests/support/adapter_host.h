@@ -21,6 +21,9 @@ class AdapterHost {
   // Every "<transport> <name>" that an adapter was asked to open.
   std::vector<std::string> opens;
 
+  // Whether adapters throw at the end of Purge and Close.
+  bool throwing = false;
+
   int adapters_alive = 0;
   int most_connected = 0;
   FakeClock clock;

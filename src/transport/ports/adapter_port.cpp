@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "foundation/no_throw.h"
 #include "foundation/text.h"
 
 namespace sdtapi {
@@ -20,11 +21,17 @@ AdapterPort::AdapterPort(AdapterPtr adapter, int parameter, const PortParams& pa
   *opened = Reopen();
 }
 
-void AdapterPort::Purge() { adapter_->Purge(); }
-int AdapterPort::Available() { return adapter_->Available(); }
+void AdapterPort::Purge() {
+  no_throw([this] { adapter_->Purge(); });
+}
+int AdapterPort::Available() {
+  return no_throw(0, [this] { return adapter_->Available(); });
+}
 
 bool AdapterPort::Connect() { return succeeded(adapter_->Open(name_.c_str(), parameter_)); }
-void AdapterPort::Disconnect() { adapter_->Close(); }
+void AdapterPort::Disconnect() {
+  no_throw([this] { adapter_->Close(); });
+}
 
 bool AdapterPort::Receive(ByteSpan out, int timeout_ms) {
   return succeeded(adapter_->Read(out.data(), static_cast<int>(out.size()), timeout_ms));
