@@ -6,7 +6,7 @@
 
 namespace sdtapi {
 
-// Bytes that begin as zeros and end as zeros: keys, and what keys are derived from.
+// Bytes that begin as zeros and end as zeros: keys, what they are derived from, and card data.
 template <size_t kSize>
 class Secret : public std::array<uint8_t, kSize> {
  public:

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "drivers/reader_device.h"
 #include "foundation/bytes.h"
+#include "foundation/secret.h"
 
 namespace sdtapi {
 
@@ -14,7 +14,7 @@ struct CardBlock {
   bool operator==(const CardBlock&) const = default;
 
   int length = 0;
-  std::array<uint8_t, kRoom> bytes{};
+  Secret<kRoom> bytes;
 };
 
 // The blocks of one read of one card.
