@@ -81,10 +81,8 @@ Result K5Device::SetIndicator(Handle, uint8_t value) {
 }
 
 Result K5Device::WriteDevSnr(Handle, const uint8_t* data) {
-  if (!data) return kFailed;
-  product::Mask masked = product::kK5SerialNumberMask;
-  xor_with(masked, {data, kSerialNumberSize});
-  return Command(0xEE).U8(0, 0).Bytes(masked).Run().result();
+  const Data number(data, kSerialNumberSize);
+  return Command(0xEE).U8(0, 0).Masked(number, product::kK5SerialNumberMask).Run().result();
 }
 
 Result K5Device::ReadSerialNumber(ByteSpan out) { return Command(0xFC).Run().Into(Fixed(out)); }
