@@ -62,7 +62,7 @@ class Device {
   const char* Offer() {
     if (IsOpen()) return path_.c_str();
     Disconnect();
-    static int offers = 0;
+    static int offers = 100'000'000;  // Names of one length, for tests weigh the heap.
     path_ = R"(\\.\pipe\simulated-hid-)" + std::to_string(GetCurrentProcessId()) + "-" +
             std::to_string(++offers);
     constexpr DWORD kBufferSize = 0x10000;
@@ -235,6 +235,7 @@ void NTAPI HidD_GetHidGuid(GUID* guid) { *guid = {}; }
 BOOLEAN NTAPI HidD_GetAttributes(HANDLE handle, HIDD_ATTRIBUTES* attributes) {
   const std::shared_ptr<Device> device = bus.offered.lock();
   if (!device || device->unplugged || attributes->Size != sizeof *attributes) return FALSE;
+  std::erase_if(bus.opened, [&](const auto& earlier) { return earlier.second.lock() == device; });
   bus.opened[handle] = device;
   device->Serve();
   attributes->VendorID = device->model.id.vendor;
