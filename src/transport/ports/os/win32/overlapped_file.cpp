@@ -41,6 +41,7 @@ bool OverlappedFile::AwaitLineEvent(int timeout_ms, const Event* interrupt) {
   return Finish(done, transfer, timeout_ms, interrupt).has_value();
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it cancels the file's transfer.
 std::optional<size_t> OverlappedFile::Finish(BOOL done_at_once, OVERLAPPED& transfer,
                                              int timeout_ms, const Event* interrupt) {
   bool cancelled = false;
