@@ -19,8 +19,6 @@ struct CardBlock {
 
 // The blocks of one read of one card.
 struct CardData {
-  bool operator==(const CardData&) const = default;
-
   CardBlock<kTextRoom> text;
   CardBlock<kPhotoRoom> photo;
   CardBlock<kFingerprintRoom> fingerprint;
@@ -45,10 +43,7 @@ class CardCache {
 
  private:
   // The text block holds the identity number. The other blocks may be missing from one read.
-  bool HoldsCardAskedFor() const {
-    if (!card_ || !asked_for_) return false;
-    return card_->text.length > 0 ? card_->text == asked_for_->text : card_ == asked_for_;
-  }
+  bool HoldsCardAskedFor() const { return card_ && asked_for_ && card_->text == asked_for_->text; }
 
   std::optional<CardData> card_ = CardData{};
   std::optional<CardData> asked_for_;

@@ -170,7 +170,8 @@ CardInterface::Found CardInterface::FindCard(int port, int if_open) {
         card.photo.bytes.data(), &card.fingerprint.length, card.fingerprint.bytes.data(),
         &card.extra.length, card.extra.bytes.data());
     Trace("%d=qx_SamAReadCardInfo(%d,3)", result, reader_handle_);
-    return result;
+    // The reader is content with the appended address alone, which names nobody.
+    return card.text.length > 0 ? result : kFailed;
   });
   return outcome == SDT_FOUND ? Found{outcome, card} : Found{outcome};
 }

@@ -84,6 +84,20 @@ TEST_F(Exports, KeepNoBlockOfThePreviousCard) {
   EXPECT_EQ(length, 0U);
 }
 
+TEST_F(Exports, CountACardWithoutItsTextAsAFailedRead) {
+  EXPECT_EQ(Find(1), SDT_FOUND);
+  Present(1);
+  reader.refuses_text = true;
+  EXPECT_EQ(Read(1), Outcome(SDT_OK, 0)) << "the card that was asked for";
+
+  EXPECT_EQ(Find(1), SDT_FAILED);
+  EXPECT_EQ(Read(1), Outcome(SDT_FAILED, kNobody));
+  EXPECT_EQ(Find(), SDT_FAILED);
+  EXPECT_EQ(Read(), Outcome(SDT_FAILED, kNobody));
+  EXPECT_EQ(Save(), SDT_FAILED);
+  EXPECT_TRUE(files_in().empty());
+}
+
 TEST_F(Exports, WithTheReaderClosedFallBackOnlyOnTheCardThatWasAskedFor) {
   EXPECT_EQ(Find(1), SDT_FOUND);
   EXPECT_EQ(host.connected(), 0U);

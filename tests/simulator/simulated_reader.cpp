@@ -100,7 +100,7 @@ Bytes SimulatedReader::RunSecurityModule(int command) {
     selected_ = card;
     return bytes(card ? "000090 00*8" : "000081");
   }
-  if (!card || card != selected_) return bytes("000041");
+  if (!card || card != selected_ || (refuses_text && command != 0x3003)) return bytes("000041");
 
   const Bytes lengths = bytes("000090") + u16(card->text.size()) + u16(card->photo.size());
   if (command == 0x3001) return lengths + card->text + card->photo;

@@ -27,6 +27,7 @@ class SimulatedReader {
 
   std::optional<IdCard> card = invented_card();
   bool silent = false;
+  bool refuses_text = false;  // and the blocks that come with it, but not the appended address
 
   // Sees, and may spoil, all that it sends.
   std::function<void(Bytes&)> tamper;
