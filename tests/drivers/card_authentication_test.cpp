@@ -294,6 +294,54 @@ TEST(CardAuthentication, ASessionMovesBlocksInEveryForm) {
   }
 }
 
+TEST(CardAuthentication, OnlyASuccessfulAuthenticationLeavesASession) {
+  for (const char* model : {kR70, kK5}) {
+    SCOPED_TRACE(model);
+    Bench bench(model);
+    ReaderDevice& device = bench.reader.device();
+    Bytes block(16);
+    const auto expect_no_session = [&](const char* when) {
+      SCOPED_TRACE(when);
+      const ScopedValue<TestReader::Firmware> unreached(bench.reader.firmware, [](const Exchange&) {
+        ADD_FAILURE() << "sent without a session";
+        return std::nullopt;
+      });
+      EXPECT_EQ(device.ReadPlainMac(0, 4, 1, block.data()), kFailed);
+      EXPECT_EQ(device.ReadEncryptedMac(0, 4, 1, block.data(), 0), kFailed);
+      EXPECT_EQ(device.WritePlainMac(0, 4, 1, block.data()), kFailed);
+      EXPECT_EQ(device.WriteEncryptedMac(0, 4, 1, block.data(), 0), kFailed);
+    };
+    expect_no_session("at first");
+
+    ASSERT_EQ(device.AuthAesSectorHex(0, 0, 1, kKey), kOk);
+    ASSERT_EQ(device.AuthAesSectorHex(0, 0, 1, kWrongKey), -6);
+    expect_no_session("after a refusal");
+
+    bench.card.key = Bytes(16);
+    ASSERT_EQ(device.AuthAesSector(0, 0, 1, bench.card.key.data()), kOk);
+    EXPECT_EQ(device.WriteEncryptedMac(0, 4, 1, block.data(), 0), kOk) << "a key of zeros is a key";
+
+    bench.card.tamper = [](Bytes& answer) {
+      if (answer.size() == 33) answer[5] ^= 1;
+    };
+    ASSERT_EQ(device.AuthAesSector(0, 0, 1, bench.card.key.data()), kFailed);
+    expect_no_session("after a wrong proof");
+  }
+}
+
+TEST(CardAuthentication, ASessionMovesOneToFifteenBlocks) {
+  Bench bench(kR70);
+  ASSERT_EQ(bench.reader->AuthAesKeyHex(0, 0x4000, kKey), kOk);
+  Bytes blocks(256);
+  for (const uint8_t count : Bytes{0, 16}) {
+    EXPECT_EQ(bench.reader->ReadPlainMac(0, 4, count, blocks.data()), kFailed);
+    EXPECT_EQ(bench.reader->WritePlainMac(0, 4, count, blocks.data()), kFailed);
+  }
+  EXPECT_EQ(bench.reader->ReadPlainMac(0, 4, 1, nullptr), kFailed);
+  EXPECT_EQ(bench.reader->WritePlainMac(0, 4, 1, nullptr), kFailed);
+  EXPECT_EQ(bench.card.commands.size(), 2U);
+}
+
 TEST(CardAuthentication, ATamperedAnswerFailsAndTheSessionGoesOn) {
   Bench bench(kR70);
   ReaderDevice& device = bench.reader.device();
@@ -342,10 +390,6 @@ TEST(CardAuthentication, PlainCommandsAndRefusals) {
       commit().Status(1).Returns(kRefused),
       CALL(AuthenticateDes(0, 0, 24, in("11*24"), in("22*8"), out[0])).Returns(kFailed),
       CALL(AuthAesSectorHex(0, 0, 40, kKey)).Returns(kFailed),
-      CALL(ReadPlainMac(0, 4, 0, out[0])).Returns(kFailed),
-      CALL(ReadPlainMac(0, 4, 16, out[0])).Returns(kFailed),
-      CALL(WritePlainMac(0, 4, 0, in("00"))).Returns(kFailed),
-      CALL(WritePlainMac(0, 4, 16, in("00*256"))).Returns(kFailed),
   });
   check_rows(kK5, {
       // Its fifth byte makes it look like an APDU with an Le.

@@ -30,6 +30,7 @@ bool does_something(const Operation& operation, Series series, uint32_t tries) {
     talked = true;
     return std::nullopt;
   });
+  reader.BeginAesSession();
   for (uint32_t seed = 0; seed < tries; ++seed) {
     const Bytes input = arbitrary_input(seed, 100);
     Choices choices(input);

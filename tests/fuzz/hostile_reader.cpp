@@ -141,6 +141,7 @@ void call_on_hostile_reader(const std::vector<Operation>& operations, Choices& c
     if (!choices.empty()) response = any_response(exchange, choices);
     return response;
   });
+  reader.BeginAesSession();
 
   for (int calls = 0; calls < 6 && !choices.empty(); ++calls) {
     exchanges = 0;

@@ -6,6 +6,8 @@
 
 #include "drivers/k5/k5_device.h"
 #include "drivers/r70/r70_device.h"
+#include "foundation/os/random.h"
+#include "support/scoped_value.h"
 
 namespace sdtapi::test {
 
@@ -19,6 +21,27 @@ TestReader::TestReader(const std::string& model, Firmware answers)
   } else {
     device_ = std::make_unique<K5Device>(row, port, frame);
   }
+}
+
+// When the key and the host's random number are zeros, enciphered zeros pass for both answers.
+void TestReader::BeginAesSession() {
+  static const Bytes answer =
+      bytes("90 66E94BD4EF8A2C3B884CFA59CA342B2E F795BD4A52E29ED713D313FA20E98DBC");
+  struct Zeros final : RandomSource {
+    bool Fill(ByteSpan out) override {
+      wipe(out);
+      return true;
+    }
+  } zeros;
+  const ScopedValue random(random_source, &zeros);
+
+  uint8_t pcb = 0;
+  const ScopedValue card(firmware, [&](const Exchange& exchange) {
+    if (r70_) return Response{0, Bytes{0, 33} + answer};
+    if (!exchange.request.empty()) pcb = exchange.request.at(3);
+    return Response{0, Bytes{35, pcb, 0} + answer};
+  });
+  device_->AuthAesKey(0, 0, Bytes(16).data());
 }
 
 std::optional<Bytes> TestReader::Ask(Exchange exchange) {

@@ -42,6 +42,10 @@ class TestReader final : private Port, private FrameProtocol {
   ReaderDevice& device() { return *device_; }
   ReaderDevice* operator->() { return device_.get(); }
 
+  // Leaves the device with a session, without which block access under a MAC does nothing. The
+  // exchanges for it do not reach `firmware`.
+  void BeginAesSession();
+
   Firmware firmware;
   FakeClock clock;
 

@@ -18,7 +18,7 @@ struct AesSession {
 
   uint16_t reads = 0;
   uint16_t writes = 0;
-  std::array<uint8_t, 4> transaction_id{};
+  Secret<4> transaction_id{};
   Secret<kAesBlockSize> cipher_key;
   Secret<kAesBlockSize> mac_key;
 };

@@ -218,7 +218,7 @@ Result CommonDevice::AuthLevel1Card(Handle, const uint8_t* key) {
 
 Result CommonDevice::AuthAesKey(Handle, uint16_t key_number, const uint8_t* key) {
   if (!key) return kFailed;
-  aes_session_.reads = aes_session_.writes = 0;
+  aes_session_.reset();
   AesHandshake handshake(AesKey(key, kKeySize));
   Secret<2 * kAesBlockSize> answer;
   const Result result = handshake.Run(CardLink::InBlocks(*this),
@@ -226,11 +226,10 @@ Result CommonDevice::AuthAesKey(Handle, uint16_t key_number, const uint8_t* key)
   if (result != kOk) return result;
 
   ByteReader fields(answer);
-  auto& id = aes_session_.transaction_id;
-  hand_out(fields.Take(id.size()), id.data());
+  AesSession session{.cipher_key = handshake.CipherKey(), .mac_key = handshake.MacKey()};
+  hand_out(fields.Take(session.transaction_id.size()), session.transaction_id.data());
   if (handshake.Check(fields.Take(kAesBlockSize)) != kOk) return kFailed;
-  aes_session_.cipher_key = handshake.CipherKey();
-  aes_session_.mac_key = handshake.MacKey();
+  aes_session_ = session;
   return kOk;
 }
 
@@ -275,8 +274,8 @@ Result CommonDevice::WriteEncryptedMac(Handle, uint16_t block, uint8_t count, co
 
 Result CommonDevice::ReadWithMac(uint8_t code, uint16_t block, uint8_t count, uint8_t* out,
                                  bool decipher) {
-  if (count == 0 || count > kMostBlocks || !out) return kFailed;
-  AesSession& session = aes_session_;
+  if (!aes_session_ || count == 0 || count > kMostBlocks || !out) return kFailed;
+  AesSession& session = *aes_session_;
   const Packet range = card_fields().U16(block).U8(count);
   Reply answer = CardLink::InBlocks(*this).AesCommand(
       Packet().U8(code).Bytes(range).Bytes(session.Mac(code, session.reads, range)));
@@ -294,8 +293,8 @@ Result CommonDevice::ReadWithMac(uint8_t code, uint16_t block, uint8_t count, ui
 
 Result CommonDevice::WriteWithMac(uint8_t code, uint16_t block, uint8_t count, const uint8_t* data,
                                   bool encipher) {
-  if (count == 0 || count > kMostBlocks) return kFailed;
-  AesSession& session = aes_session_;
+  if (!aes_session_ || count == 0 || count > kMostBlocks) return kFailed;
+  AesSession& session = *aes_session_;
   Secret<kMostBlocks * kCardBlockSize> room;
   const ByteSpan blocks = ByteSpan(room).first(count * kCardBlockSize);
   if (hand_out({data, blocks.size()}, blocks.data()) != kOk) return kFailed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -484,7 +485,7 @@ class CommonDevice : public ReaderDevice {
   Result ReadWithMac(uint8_t code, uint16_t block, uint8_t count, uint8_t* out, bool decipher);
   Result WriteWithMac(uint8_t code, uint16_t block, uint8_t count, const uint8_t* data,
                       bool encipher);
-  AesSession aes_session_;
+  std::optional<AesSession> aes_session_;
 
   // pin_pad.cpp
   Reply AskPad(uint8_t wait, Data request, int pause_ms = 50);
