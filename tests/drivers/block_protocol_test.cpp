@@ -208,6 +208,24 @@ TEST(BlockProtocol, NorDoesAFaultDuringRecovery) {
   for (const Faults& first : check_one_more_fault(chained)) check_one_more_fault(chained, first);
 }
 
+// The failed call leaves the host one block number ahead of the card.
+TEST(BlockProtocol, ARetryAfterALostCommandRunsItOnce) {
+  for (const bool long_form : {false, true}) {
+    for (const size_t answer_size : {2, 100}) {
+      SCOPED_TRACE(testing::Message() << "long form " << long_form << ", " << answer_size);
+      Field field(long_form);
+      field.card.answer = bytes(ramp(answer_size));
+      for (int block = 0; block < 5; ++block) field.faults[block] = {"lost", false, std::nullopt};
+      ASSERT_EQ(field.Transmit({0x01}), std::nullopt);
+      ASSERT_TRUE(field.card.commands.empty());
+
+      EXPECT_EQ(field.Transmit({0x01}), std::nullopt);
+      EXPECT_EQ(field.Transmit({0x02}), field.card.answer) << "in step again";
+      EXPECT_EQ(field.card.commands, (std::vector<Bytes>{{0x01}, {0x02}}));
+    }
+  }
+}
+
 TEST(BlockProtocol, AnswersAreBounded) {
   for (const auto& [long_form, longest] : {std::pair{false, 255}, std::pair{true, 65538}}) {
     Field field(long_form);
@@ -280,6 +298,8 @@ TEST(BlockProtocol, Recovery) {
       dialogue(single, {{"0A00 84", "0B00 C1"}, {"BA00", "0B00 C2"}}).Gives(1, "C2"),
       dialogue(single, {{"0A00 84", "1A00 C1"}, {"AB00", "1A00 C1"}, {"BB00", "0B00 C2"}})
           .Gives(2, "C1C2"),
+      // A command that has had an answer is never sent again, whatever comes in between.
+      dialogue(single, {{"0A00 84", "0B00 C1"}, {"BA00", "-"}, {"BA00", "AB00"}}).Returns(kFailed),
       // A command for which the card has asked for time is never sent again.
       dialogue(single, {{"0A00 84", "FA00 01"}, {"FA00 01", "-"}, {"BA00", "AB00"},
                         {"BA00", "0B00 C1"}, {"BA00", "0A00 C2"}}).Gives(1, "C2"),

@@ -101,6 +101,7 @@ struct BlockExchange::Turn {
   uint8_t number;
   Sent last = Sent::kBlock;
   bool extended = false;
+  bool answered = false;  // by an I-block with the wrong number
 };
 
 Reply BlockExchange::Run(Data apdu, size_t frame_size) && {
@@ -143,6 +144,13 @@ std::optional<BlockExchange::CardBlock> BlockExchange::TakeTurn(Phase phase, uin
   Turn turn{phase, static_cast<uint8_t>(pcb & kNumber)};
   CardBlock answer = Send(pcb, information, units_);
   while (!turn.EndsWith(answer)) {
+    turn.answered |= phase == Phase::kCommandEnd && answer.is_information();
+    if (turn.answered && answer.is_ack()) {
+      // Either the numbering was out of step and the command has run, or that I-block was an older
+      // command's. So it is not believed, nor the command repeated; the next one will be in step.
+      last_pcb_ = kIBlock | answer.number();
+      return {};
+    }
     if (answer.asks_for_time()) {
       if (!MayStall()) return {};
       answer = SendWtxAnswer(answer);

@@ -45,7 +45,7 @@ class BlockExchange {
   Reply ReceiveAnswer(CardBlock block);
 
   // Sends a block and sees it through time extensions and errors until the card gives what it asks
-  // for. Nothing when a limit is reached first.
+  // for. Nothing when a limit is reached first, or when going on could run a command twice.
   std::optional<CardBlock> TakeTurn(Phase phase, uint8_t pcb, ByteView information = {});
   // A whole turn, for the block of the answer that has this number.
   std::optional<CardBlock> SendRAck(uint8_t number);
