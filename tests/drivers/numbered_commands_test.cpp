@@ -97,7 +97,7 @@ TEST(NumberedCommands, Registers) {
   check_rows(kK5, {
       CALL(AccessRegister(0, 0, 7, out[0])).Sends("F9 00 07 00").Gets("5A").NoLess().Gives(0x5A),
       CALL(AccessRegister(0, 2, 7, out[0].Holding(0x5A))).Sends("F9 02 07 5A"),
-      CALL(AccessRegisterHex(0, 2, 7, out[0].Holding("5A"))).Sends("F9 02 07 00"),
+      CALL(AccessRegisterHex(0, 2, 7, out[0].Holding("5A"))).Sends("F9 02 07 5A"),
   });
 }
 
@@ -285,6 +285,8 @@ TEST(NumberedCommands, K5CollectsPiecesUpToABound) {
           .Pauses(220).Gives(401, "A1*200 B1*201"),
       Row(read).SendsLong("DA 01").Gets("A1*200").SendsLong("DA 01").Status(1).Gets("B1")
           .Pauses(220).Gives(200, "A1*200"),
+      Row(read).SendsLong("DA 01").Gets("A1*200").SendsLong("DA 01").Silence()
+          .Pauses(220).Returns(kFailed),
       Row(read).SendsLong("DA 01").Status(1).Pauses(210).Returns(kFailed),
       Row(read).SendsLong("DA 01").Pauses(210).Returns(kFailed),
       endless.Pauses(3480).Returns(kFailed),

@@ -7,7 +7,7 @@ Result CommonDevice::AccessRegisterHex(Handle handle, uint8_t mode, uint8_t addr
     return ViaHex(&ReaderDevice::AccessRegister, handle, mode, address, HexOut(hex, 1));
   }
   uint8_t value = 0;
-  if (mode == kAccessWrite && hand_out(Packet().Hex(hex, 1), &value) != kOk) return kFailed;
+  if (hand_out(Packet().Hex(hex, 1), &value) != kOk) return kFailed;
   return AccessRegister(handle, mode, address, &value);
 }
 

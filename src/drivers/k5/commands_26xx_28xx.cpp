@@ -13,11 +13,12 @@ Result K5Device::ReadCmd2702Op01(Handle, uint32_t* out_length, uint8_t* out) {
 
   sleep_ms(200);
   Packet collected(kRoom);
-  // When the data is a whole number of pieces, a failed request for one more is its end.
+  // When the data is a whole number of pieces, a refused request for one more is its end.
   for (bool more = true; more && collected.ok();) {
     sleep_ms(10);
     const Reply piece = LongCommand(0xDA).U8(0x01).Run();
-    if (piece.result() != kOk) break;
+    if (piece.result() == kRefused) break;
+    if (piece.result() != kOk) return kFailed;
     collected.Bytes(piece.Peek());
     more = piece.remaining() == kFullPiece;
   }
