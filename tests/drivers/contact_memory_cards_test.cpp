@@ -136,7 +136,7 @@ TEST(CardDetection, TriesTheKindsInOrder) {
   });
 
   Row empty_seat = CALL(DetectCardType(0)).Sends("B0 0000 20").Status(1).Sends("7C").Sends("B9 0000 20").Status(1)
-      .Sends("7C").Sends("B6 0000 01").Status(1).Sends("7E").Status(1).Sends("7C").Sends("B8 0000 01").Status(1);
+      .Sends("7C").Sends("B6 0000 01").Status(1).Sends("7E").Status(1).Sends("7C").Sends("B8 0000 01").Silence();
   for (int size = 0; size < 5; ++size) empty_seat.Sends("B6 0000 01").Status(1);
   check_rows(kK5, {
       empty_seat.Sends("7C").Returns(kFailed),
@@ -153,6 +153,8 @@ Row probe_with_test_byte() {
 
 TEST(CardDetection, AFailedProbeTakesItsTestByteBack) {
   check_rows(kK5, {
+      probe_with_test_byte().Silence().Sends("B7 0008 01 01").Returns(kFailed),
+      probe_with_test_byte().Silence().Sends("B7 0008 01 01").Status(1).Returns(kFailed),
       probe_with_test_byte().Sends("B8 0008 01").Silence().Sends("B7 0008 01 01").Returns(kFailed),
       probe_with_test_byte().Sends("B8 0008 01").Gets("02").Sends("B8 0000 01").Status(1)
           .Sends("B7 0008 01 01").Returns(kFailed),

@@ -90,11 +90,11 @@ Cell probe_cell(CardBytes card, int16_t address) {
   while (test == first || test == old) ++test;
 
   card.Write(address, test);
-  const bool written = card.ok();
+  const bool refused = card.result() == kRefused;
   const bool kept = card.Read(address) == test;
   const bool wrapped = card.Read(0) != first;
   card.Restore(address, old);
-  if (!card.ok()) return written ? Cell::kUnknown : Cell::kAbsent;
+  if (!card.ok()) return refused ? Cell::kAbsent : Cell::kUnknown;
   return kept && !wrapped ? Cell::kOwn : Cell::kAbsent;
 }
 
