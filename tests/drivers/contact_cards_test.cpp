@@ -124,6 +124,12 @@ TEST(ContactCards, LengthAnswersAreFollowedUpOnce) {
       CALL(TransceiveApduAutoHex(0, 7, "00A40000023F00", out[0], out[1]))
           .Sends("0304 00 00A40000023F00").Within(kMinute).Gets("6120")
           .Sends("0304 00 00C0000020").Within(kMinute).Gets("AB9000").Gives(3, "AB9000"),
+      // In a command with data the fifth byte is Lc.
+      CALL(ExchangeIccApduAuto(0, 8, in("00A40400 02 3F00 05"), out[0], out[1]))
+          .Sends("0304 00 00A40400 02 3F00 05").Within(kMinute).Gets("6C03")
+          .Sends("0304 00 00A40400 02 3F00 03").Within(kMinute).Gets("AB9000").Gives(3, "AB9000"),
+      CALL(TransceiveApduAuto(0, 7, in("00A40400 02 3F00"), out[0], out[1]))
+          .Sends("0304 00 00A40400 02 3F00").Within(kMinute).Gets("6C03").Gives(2, "6C03"),
       CALL(TransceiveApduAuto(0, 1, in("A1"), out[0], out[1]))
           .Sends("0304 00 A1").Within(kMinute).Gets("6C10")
           .Sends("0304 00 A1").Within(kMinute).Status(1).Returns(kRefused),

@@ -8,10 +8,14 @@
 namespace sdtapi {
 namespace {
 
+bool has_data_but_no_le(Data apdu) {
+  return apdu.size() > kP3Offset + 1 && without_le(apdu).size() == apdu.size();
+}
+
 // The APDU at the same length, so one that has no P3 stays as it is.
-Packet replace_p3(ByteView apdu, uint8_t p3) {
+Packet replace_le(ByteView apdu, uint8_t le) {
   if (apdu.size() <= kP3Offset) return Packet().Bytes(apdu);
-  return Packet().Bytes(apdu.first(kP3Offset)).U8(p3).Bytes(apdu.subspan(kP3Offset + 1));
+  return Packet().Bytes(apdu.first(apdu.size() - 1)).U8(le);
 }
 
 // Follows up once, and no more, when the card answers with nothing but the length to ask for.
@@ -26,7 +30,7 @@ Reply exchange_following_up(ReaderDevice& device, CardExchange<Length> exchange,
   const uint8_t sw1 = status.U8();
   const uint8_t sw2 = status.U8();
   if (sw2 == 0 || status.remaining() != 0) return reply;
-  if (sw1 == kWrongLe) return ask(replace_p3(apdu.view(), sw2));
+  if (sw1 == kWrongLe && !has_data_but_no_le(apdu)) return ask(replace_le(apdu.view(), sw2));
   if (sw1 == kResponseWaiting) {
     return ask(Packet().U8(0x00, 0xC0, 0x00, 0x00, sw2));
   }
