@@ -100,8 +100,12 @@ TEST(VicinityCards, K5ReadsBackAnUnconfirmedWrite) {
   const auto write = [&](uint16_t status) {
     return CALL(WriteBlockIso15693Hex(0, 0x42, 5, 1, kUid, 4, "A1A2A3A4")).Sends("96 42 05 01 A1A2A3A4" + uid).Status(status);
   };
+  const Row eight_bytes = CALL(WriteBlockIso15693Hex(0, 0x42, 5, 1, kUid, 8, "A1A2A3A4B1B2B3B4"))
+      .Sends("96 42 05 01 A1A2A3A4 B1B2B3B4" + uid).Status(0x7D).Sends("95 22 05 01" + uid);
   check_rows(kK5, {
-      write(0x7D).Sends("95 22 05 01" + uid).Gets("04 A1A2A3A4"),
+      Row(eight_bytes).Gets("08 A1A2A3A4 B1B2B300").Returns(1),
+      Row(eight_bytes).Gets("04 A1A2A3A4"),
+      write(0x7D).Sends("95 22 05 01" + uid).Gets("08 A1A2A3A4 B1B2B3B4"),
       write(0x7D).Sends("95 22 05 01" + uid).Gets("04 A1A2A300").Returns(1),
       write(0x7D).Sends("95 22 05 01" + uid).Gets("03 A1A2A3").Returns(kFailed),
       write(0x7C).Returns(kRefused),

@@ -11,7 +11,7 @@ namespace {
 constexpr uint16_t kWriteUnconfirmed = 0x7D;
 
 constexpr uint8_t kAddressedAtHighRate = 0x22;
-constexpr size_t kComparedBytes = 4;
+constexpr size_t kSmallestBlock = 4;
 constexpr Result kReadBackDiffers = 1;
 
 Reply run_with_uid(Request& request, const uint8_t* uid) {
@@ -48,15 +48,16 @@ Result K5Device::WriteBlockIso15693(Handle handle, uint8_t flags, uint8_t block,
                                     const uint8_t* data) {
   const Reply write =
       run_with_uid(Command(0x96).U8(flags, block, block_count).Bytes(data, data_length), uid);
-  if (write.status() != kWriteUnconfirmed || data_length < kComparedBytes) return write.result();
+  if (write.status() != kWriteUnconfirmed || data_length < kSmallestBlock) return write.result();
 
   std::array<uint8_t, UINT8_MAX> found{};
   uint8_t length = 0;
   const Result result =
       ReadBlocksIso15693(handle, kAddressedAtHighRate, block, 1, uid, &length, found.data());
   if (result != kOk) return result;
-  if (length < kComparedBytes) return kFailed;
-  return std::equal(data, data + kComparedBytes, found.begin()) ? kOk : kReadBackDiffers;
+  if (length < kSmallestBlock) return kFailed;
+  const size_t compared = std::min(data_length, length);
+  return std::equal(data, data + compared, found.begin()) ? kOk : kReadBackDiffers;
 }
 
 Result K5Device::LockBlockIso15693(Handle, uint8_t flags, uint8_t block, const uint8_t* uid) {
