@@ -43,6 +43,7 @@ TEST(AuxSerialPort, LoopbackComparesTheHostLineWithTheReadersReport) {
   EXPECT_EQ(check_loopback("0A0B0C", test().Gets("03 0A0B0C FF").Gives("0A0B0C", 3)), "0102");
   check_loopback("0A0B0D", test().Gets("03 0A0B0C").Returns(kFailed).Gives("0A0B0D", 3));
   check_loopback("0A0B00", test().Gets("03 0A0B").Returns(kFailed));
+  check_loopback("", test().Gets("00").Returns(kFailed));
   check_loopback("", test().Returns(kFailed));
   check_loopback("", test().Status(1).Returns(kRefused));
 }

@@ -59,6 +59,7 @@ Result R70Device::SerialLoopbackTest(Handle, uint8_t value, const char* port_tex
 
   Reply reply = request.Run();
   const uint8_t count = reply.U8();
+  reply.Require(count > 0 || *length == 0);  // Comparing nothing would pass without a cable.
   const ByteView expected = reply.Take(count);
   if (reply.result() != kOk) return reply.result();
   *length = count;
