@@ -330,7 +330,7 @@ class ReaderDevice {
     return kUnsupported;
   }
   // ExchangeIccApduProtocol that follows up one 6Cxx (again, with that Le) or 61xx (GET RESPONSE).
-  // Room: 255.
+  // The 6Cxx of a command that has data but no Le is handed out. Room: 255.
   virtual Result ExchangeIccApduAuto(Handle, uint8_t length, const uint8_t* apdu,
                                      uint8_t* out_length, uint8_t* out) {
     return kUnsupported;
@@ -357,7 +357,8 @@ class ReaderDevice {
   //
   // For a k5 reader the host runs the block protocol of the APDU exchanges. It takes commands of up
   // to kLongestApdu bytes and drops the Le of one that also has data. It gives -1 rather than a
-  // fourth retry, or after 1000 time extensions and empty blocks in one exchange.
+  // fourth retry, or after 1000 time extensions and empty blocks in one exchange. A command that
+  // the card has answered is never sent again, so -1 does not mean that the card has not run it.
 
   // Activates the selected Type A card and hands out its ATS. Room: 255.
   virtual Result RequestAts(Handle, uint8_t* ats_length, uint8_t* ats) { return kUnsupported; }
@@ -584,8 +585,8 @@ class ReaderDevice {
     return kUnsupported;
   }
   // r70: `block_count` must be 1, and 4 bytes are taken whatever `data_length` is, though the hex
-  // form needs that many. k5: a write that the reader cannot confirm is read back; 1 when it
-  // differs.
+  // form needs that many. k5: after a write that the reader cannot confirm, `block` is read back; 1
+  // when it differs in any byte that was written to it.
   virtual Result WriteBlockIso15693(Handle, uint8_t flags, uint8_t block, uint8_t block_count,
                                     const uint8_t* uid, uint8_t data_length, const uint8_t* data) {
     return kUnsupported;
@@ -890,7 +891,8 @@ class ReaderDevice {
   // 0 when the card identifies itself as of that kind, -1 when as of another.
   virtual Result CheckCard256(Handle) { return kUnsupported; }
   virtual Result CheckCard1K(Handle) { return kUnsupported; }
-  // 0 for an EEPROM of that size, else -1. They write test bytes and put the old ones back.
+  // 0 for an EEPROM of that size, else -1. They write test bytes and put the old ones back, and
+  // give -1 when it is in doubt whether a test byte was written or taken back.
   virtual Result CheckEeprom128(Handle) { return kUnsupported; }
   virtual Result CheckEeprom256(Handle) { return kUnsupported; }
   virtual Result CheckEeprom512(Handle) { return kUnsupported; }
@@ -944,7 +946,7 @@ class ReaderDevice {
   virtual Result AccessRegister(Handle, uint8_t mode, uint8_t address, uint8_t* value) {
     return kUnsupported;
   }
-  // Only mode kAccessWrite writes the byte in `hex`; a higher mode writes 0. Room: 3.
+  // Room: 3.
   virtual Result AccessRegisterHex(Handle, uint8_t mode, uint8_t address, char* hex) {
     return kUnsupported;
   }
@@ -981,7 +983,8 @@ class ReaderDevice {
   virtual Result SwitchToLevel2(Handle, const uint8_t* key) { return kUnsupported; }
   virtual Result SwitchToLevel3(Handle, const uint8_t* key) { return kUnsupported; }
   virtual Result SwitchToLevel3Alt(Handle, const uint8_t* key) { return kUnsupported; }
-  // Begin a session, with any key or with key A or B of a sector from 0 to 39.
+  // Begin a session, with any key or with key A or B of a sector from 0 to 39. They end the earlier
+  // one before they ask the card, so a failure there leaves none. The switches above do the same.
   virtual Result AuthAesKey(Handle, uint16_t key_number, const uint8_t* key) {
     return kUnsupported;
   }
@@ -994,8 +997,8 @@ class ReaderDevice {
   virtual Result AuthAesSectorHex(Handle, uint8_t key_b, uint8_t sector, const char* key) {
     return kUnsupported;
   }
-  // Within a session: 1 to 15 blocks, with a MAC each way. With `raw` 1 the caller's bytes are the
-  // enciphered ones. Room: 16 * `count`.
+  // 1 to 15 blocks, with a MAC each way. Without a session they give -1 and send nothing. With
+  // `raw` 1 the caller's bytes are the enciphered ones. Room: 16 * `count`.
   virtual Result ReadPlainMac(Handle, uint16_t block, uint8_t count, uint8_t* data) {
     return kUnsupported;
   }
@@ -2151,7 +2154,7 @@ class ReaderDevice {
   // r70: tests the port against a serial line of the host that is cabled to it, named as in
   // "COM3:9600". Sends `*length` bytes, at most 255, from both ends. `data` and `*length` then take
   // what the line received, even when that is not what the reader reports, which gives kFailed.
-  // Room: 255.
+  // So does a report of no bytes when some were sent. Room: 255.
   virtual Result SerialLoopbackTest(Handle, uint8_t value, const char* port_text, uint8_t* data,
                                     uint32_t* length) {
     return kUnsupported;
@@ -2184,8 +2187,8 @@ class ReaderDevice {
   // ---- Command 0x2702 (k5: 0xDA) ----
 
   virtual Result RunCmd2702Op00(Handle, uint8_t value) { return kUnsupported; }
-  // Pauses 200 ms first. k5: collects pieces until one fails or is not of 200 bytes, and gives -1
-  // for no data or more than 65536 bytes. Room: 2045 (r70) or 65536 (k5).
+  // Pauses 200 ms first. k5: collects pieces until one is refused or is not of 200 bytes, and gives
+  // -1 for a lost piece, no data or more than 65536 bytes. Room: 2045 (r70) or 65536 (k5).
   virtual Result ReadCmd2702Op01(Handle, uint32_t* out_length, uint8_t* out) {
     return kUnsupported;
   }
