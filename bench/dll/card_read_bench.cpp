@@ -27,6 +27,7 @@ class BareLoop {
                                        OPEN_EXISTING, 0, nullptr))) {
     HIDD_ATTRIBUTES attributes{sizeof attributes, 0, 0, 0};
     HidD_GetAttributes(device_.get(), &attributes);
+    HidD_SetNumInputBuffers(device_.get(), 512);
 
     // Find, select, read and read-address; a reader of our own tells how long each answer is.
     SimulatedReader model;

@@ -15,6 +15,7 @@ namespace sdtapi::test {
 namespace {
 
 void* no_memory(size_t) { return nullptr; }
+BOOLEAN WINAPI no_longer_queue(HANDLE, ULONG) { return FALSE; }
 
 class Dll : public testing::Test {
  protected:
@@ -41,6 +42,29 @@ TEST_F(Dll, ReadsACardOverEveryKindOfReport) {
     EXPECT_EQ(dll.Card(), invented_card(person));
     EXPECT_EQ(ENTRY(dll, SDT_ClosePort)(1001), SDT_OK);
     EXPECT_FALSE(usb_is_open(reader));
+  }
+}
+
+TEST_F(Dll, OpensAReaderWhoseQueueCannotGrow) {
+  usb_plug(kR70U);
+  const ImportPatch failing(dll.module(), "hid", "HidD_SetNumInputBuffers", no_longer_queue);
+  EXPECT_EQ(Open(), SDT_OK);
+}
+
+TEST_F(Dll, LeavesNoReportOfAGarbledAnswerToTheNextRead) {
+  for (const UsbModel& model : {kR70U, kR70U3, kR70SankyoU}) {
+    SCOPED_TRACE(model.id.product);
+    usb_unplug_all();
+    const int reader = usb_plug(model);
+    ASSERT_EQ(Open(), SDT_OK);
+    // The first byte of the appended address's answer, which takes two reports.
+    usb_arm(reader, {.kind = UsbFault::kGarble, .answers_before = 3, .position = 0});
+    EXPECT_EQ(Find(), SDT_FOUND);
+    EXPECT_TRUE(dll.Card().address.empty());
+
+    usb_present_card(reader, 7);
+    EXPECT_EQ(Find(), SDT_FOUND);
+    EXPECT_EQ(dll.Card(), invented_card(7));
   }
 }
 

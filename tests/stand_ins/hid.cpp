@@ -23,6 +23,11 @@ extern "C" {
 namespace sdtapi::test {
 namespace {
 
+// The input reports that Windows keeps for a handle: at first, and what a program may ask for.
+constexpr ULONG kDefaultQueue = 32;
+constexpr ULONG kShortestQueue = 2;
+constexpr ULONG kLongestQueue = 512;
+
 // A whole overlapped transfer, waited for.
 template <typename Call, typename Byte>
 bool transfer(Call call, HANDLE pipe, Byte* data, size_t size) {
@@ -62,6 +67,7 @@ class Device {
   const char* Offer() {
     if (IsOpen()) return path_.c_str();
     Disconnect();
+    queue_length = kDefaultQueue;
     static int offers = 100'000'000;  // Names of one length, for tests weigh the heap.
     path_ = R"(\\.\pipe\simulated-hid-)" + std::to_string(GetCurrentProcessId()) + "-" +
             std::to_string(++offers);
@@ -103,10 +109,12 @@ class Device {
       std::copy_n(&answer[at], std::min(BlockSize(), answer.size() - at),
                   block.end() - BlockSize());
       Pace();
-      if (model.interrupt_in) {
-        transfer(WriteFile, pipe_.get(), block.data(), block.size());
-      } else {
+      // A full queue drops its oldest report. The program counts as held up for the whole answer.
+      const bool dropped = answer.size() - at > queue_length * BlockSize();
+      if (!model.interrupt_in) {
         features_.push_back(block);
+      } else if (!dropped) {
+        transfer(WriteFile, pipe_.get(), block.data(), block.size());
       }
     }
     return true;
@@ -126,6 +134,7 @@ class Device {
   UsbFault fault;
   bool paced = false;
   std::atomic<bool> unplugged = false;
+  std::atomic<ULONG> queue_length = kDefaultQueue;
 
  private:
   void Strike(Bytes& answer) {
@@ -176,7 +185,7 @@ void change(int reader, Change apply) {
 }
 
 template <typename Request>
-BOOLEAN feature_request(HANDLE handle, Request request) {
+BOOLEAN control_request(HANDLE handle, Request request) {
   std::shared_ptr<Device> device = bus.opened[handle].lock();
   if (device && device->unplugged) device.reset();
   if (device && request(*device)) return TRUE;
@@ -229,7 +238,7 @@ const char* usb_offer(int reader) {
 using sdtapi::test::bus;
 using sdtapi::test::Device;
 
-void NTAPI HidD_GetHidGuid(GUID* guid) { *guid = {}; }
+void NTAPI HidD_GetHidGuid(GUID* guid) { *guid = sdtapi::test::kHidClass; }
 
 // A program asks this of the device whose path it has just been given.
 BOOLEAN NTAPI HidD_GetAttributes(HANDLE handle, HIDD_ATTRIBUTES* attributes) {
@@ -244,14 +253,22 @@ BOOLEAN NTAPI HidD_GetAttributes(HANDLE handle, HIDD_ATTRIBUTES* attributes) {
 }
 
 BOOLEAN NTAPI HidD_GetFeature(HANDLE handle, void* report, ULONG size) {
-  return sdtapi::test::feature_request(handle, [&](Device& device) {
+  return sdtapi::test::control_request(handle, [&](Device& device) {
     return device.GiveFeature({static_cast<uint8_t*>(report), size});
   });
 }
 
 BOOLEAN NTAPI HidD_SetFeature(HANDLE handle, void* report, ULONG size) {
-  return sdtapi::test::feature_request(handle, [&](Device& device) {
+  return sdtapi::test::control_request(handle, [&](Device& device) {
     return device.TakeReport({static_cast<uint8_t*>(report), size}, false);
+  });
+}
+
+BOOLEAN NTAPI HidD_SetNumInputBuffers(HANDLE handle, ULONG count) {
+  return sdtapi::test::control_request(handle, [&](Device& device) {
+    if (count < sdtapi::test::kShortestQueue || count > sdtapi::test::kLongestQueue) return false;
+    device.queue_length = count;
+    return true;
   });
 }
 

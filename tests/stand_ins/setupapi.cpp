@@ -13,6 +13,8 @@ namespace {
 
 constexpr DWORD kDetailSize = 128;
 
+bool is_hid(const GUID* guid) { return guid && *guid == sdtapi::test::kHidClass; }
+
 BOOL fail(DWORD error) {
   SetLastError(error);
   return FALSE;
@@ -21,17 +23,19 @@ BOOL fail(DWORD error) {
 }  // namespace
 
 // A real handle, so that a list that is never destroyed shows as a leak.
-HDEVINFO WINAPI SetupDiGetClassDevsA(const GUID*, PCSTR, HWND, DWORD flags) {
-  if (flags != (DIGCF_PRESENT | DIGCF_DEVICEINTERFACE)) return INVALID_HANDLE_VALUE;
+HDEVINFO WINAPI SetupDiGetClassDevsA(const GUID* guid, PCSTR, HWND, DWORD flags) {
+  if (!is_hid(guid) || flags != (DIGCF_PRESENT | DIGCF_DEVICEINTERFACE))
+    return INVALID_HANDLE_VALUE;
   return CreateEventA(nullptr, TRUE, FALSE, nullptr);
 }
 
 BOOL WINAPI SetupDiDestroyDeviceInfoList(HDEVINFO list) { return CloseHandle(list); }
 
-BOOL WINAPI SetupDiEnumDeviceInterfaces(HDEVINFO, PSP_DEVINFO_DATA, const GUID*, DWORD index,
+BOOL WINAPI SetupDiEnumDeviceInterfaces(HDEVINFO, PSP_DEVINFO_DATA, const GUID* guid, DWORD index,
                                         PSP_DEVICE_INTERFACE_DATA entry) {
   if (entry->cbSize != 28) return fail(ERROR_INVALID_USER_BUFFER);
-  if (static_cast<int>(index) >= sdtapi::test::usb_count()) return fail(ERROR_NO_MORE_ITEMS);
+  if (!is_hid(guid) || static_cast<int>(index) >= sdtapi::test::usb_count())
+    return fail(ERROR_NO_MORE_ITEMS);
   entry->Reserved = index;
   return TRUE;
 }

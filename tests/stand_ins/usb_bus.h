@@ -2,12 +2,18 @@
 // holds one r70-u reader with the invented card on it.
 #pragma once
 
+#include <windows.h>
+
 #include <cstddef>
 #include <cstdint>
 
 #include "config/product.h"
 
 namespace sdtapi::test {
+
+// The class of interfaces that the bus is listed under.
+inline constexpr GUID kHidClass{
+    0x4D1E55B2, 0xF16F, 0x11CF, {0x88, 0xCB, 0x00, 0x11, 0x11, 0x00, 0x00, 0x30}};
 
 struct UsbModel {
   product::UsbId id;

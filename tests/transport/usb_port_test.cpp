@@ -107,7 +107,8 @@ TEST_F(Usb, PadsWritesToWholeReports) {
   EXPECT_TRUE(Write("0607"));
   Open<UsbPort2>("control");
   EXPECT_TRUE(Write("0809"));
-  EXPECT_EQ(output, (Lines{"0001020304", "0005000000", "06070000", "flush", "set 0008090000"}));
+  EXPECT_EQ(output, (Lines{"flush", "0001020304", "flush", "0005000000", "flush", "06070000",
+                           "flush", "set 0008090000"}));
 }
 
 TEST_F(Usb, KeepsTheRestOfAReportUntilPurged) {
@@ -126,16 +127,16 @@ TEST_F(Usb, KeepsTheRestOfAReportUntilPurged) {
   EXPECT_EQ(Read(4), "01020304");
 }
 
-TEST_F(Usb, PurgeDropsAnAnswerThatCameTooLate) {
-  Port& port = Open("interrupt");
-  EXPECT_EQ(Read(1), "fails");
-  input = bytes("00 01020304");
-  port.Purge();
-  input = input + bytes("00 05060708");
-  EXPECT_EQ(Read(1), "05");
-
-  port.Close();
-  port.Purge();
+TEST_F(Usb, ReportsThatTheSystemHoldsOutlastAPurgeButNotAWrite) {
+  for (const char* endpoint : {"interrupt", "control"}) {
+    SCOPED_TRACE(endpoint);
+    Port& port = Open("interrupt", {{"write_endpoint_name", endpoint}});
+    input = bytes("00 01020304 00 05060708");
+    port.Purge();
+    EXPECT_EQ(Read(4), "01020304");
+    EXPECT_TRUE(Write("00"));
+    EXPECT_EQ(Read(1), "fails");
+  }
 }
 
 TEST_F(Usb, RepeatsFeatureRequestsUntilTheTimeOutUnlessUnplugged) {
@@ -170,8 +171,8 @@ TEST_F(Usb, TracesOpensClosesAndSuccessfulTransfers) {
   const TempFolder folder;
   const ScopedValue level(log_level, 3);
   Port& port = Open("interrupt");
-  input = bytes("00 0A0B0C0D");
   Write("0102");
+  input = bytes("00 0A0B0C0D");
   Read(3);
   Read(3);
   EXPECT_TRUE(port.Reopen());

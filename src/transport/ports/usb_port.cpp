@@ -39,13 +39,6 @@ HidPort::HidPort(const char* label, bool numbered, const PortParams& params, boo
   *opened = Reopen();
 }
 
-// Reports left with the system would put every later answer behind, for as long as the port is
-// open. A control write drops them by itself.
-void HidPort::Purge() {
-  received_.Clear();
-  if (device_ && out_.kind == Kind::kInterrupt) device_->FlushInput();
-}
-
 bool HidPort::Connect() {
   for (const int size : {in_.block_size, out_.block_size}) {
     if (size <= 0 || size > kLargestBlock) return false;
@@ -88,10 +81,15 @@ bool HidPort::FetchBlock(const Deadline& deadline) {
   return fetched;
 }
 
+// Reports that the system still holds answer an earlier request. Left there, they would put every
+// later answer behind, for as long as the port is open.
 bool HidPort::SendBlock(ByteView block, const Deadline& deadline) {
   Packet report(out_.id_size + out_.block_size);
   if (!report.Fill(0, out_.id_size).Padded(block, out_.block_size, 0).ok()) return false;
-  if (out_.kind == Kind::kInterrupt) return device_->WriteAll(report.view(), deadline);
+  if (out_.kind == Kind::kInterrupt) {
+    device_->FlushInput();
+    return device_->WriteAll(report.view(), deadline);
+  }
   return repeat_while_busy(deadline, [&] {
     device_->FlushInput();
     return device_->SetFeature(report.view());

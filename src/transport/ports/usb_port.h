@@ -11,7 +11,8 @@
 namespace sdtapi {
 
 // A USB HID reader, found by its ids. Bytes travel in blocks of one report each; the padding of a
-// short answer stays queued until the next Purge. Keys:
+// short answer stays queued until the next Purge. Reports that no Read has fetched yet outlast a
+// Purge, and are dropped by the next Write. Keys:
 //   "vid", "pid"                                 four upper-case hex digits
 //   "read_endpoint_name", "write_endpoint_name"  "control" (feature reports) or "interrupt"
 //   "read_block_len", "write_block_len"          the payload of one report
@@ -20,7 +21,7 @@ class HidPort : public TracedPort {
  public:
   ~HidPort() override { Close(); }
 
-  void Purge() override;
+  void Purge() override { received_.Clear(); }
   int Available() override { return received_.Count(); }
 
  protected:

@@ -19,7 +19,12 @@ namespace {
 
 class SystemHidDevice final : public HidDevice {
  public:
-  explicit SystemHidDevice(OverlappedFile file) : file_(std::move(file)) {}
+  // Windows keeps 32 input reports unless asked for more, and drops the oldest; a card with
+  // fingerprints comes in 37. Should it refuse, the reader is still of use.
+  explicit SystemHidDevice(OverlappedFile file) : file_(std::move(file)) {
+    constexpr ULONG kLongestQueue = 512;
+    HidD_SetNumInputBuffers(file_.handle(), kLongestQueue);
+  }
 
   std::optional<size_t> Read(ByteSpan out, int timeout_ms) override {
     return file_.Read(out, timeout_ms);
