@@ -7,6 +7,10 @@
 
 namespace sdtapi {
 
+File open_file(const char* path, const char* mode) {
+  return File(std::fopen(path, (std::string(mode) + kNotInherited).c_str()));
+}
+
 std::optional<Buffer> load_file(const char* path) {
   const File file = open_file(path, "rb");
   if (!file || std::fseek(file.get(), 0, SEEK_END) != 0) return std::nullopt;

@@ -16,8 +16,8 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-// Null when it cannot be opened.
-inline File open_file(const char* path, const char* mode) { return File(std::fopen(path, mode)); }
+// Null when it cannot be opened. No child process inherits it.
+File open_file(const char* path, const char* mode);
 
 // The whole file, or nothing.
 std::optional<Buffer> load_file(const char* path);

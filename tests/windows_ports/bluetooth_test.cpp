@@ -58,7 +58,10 @@ INT WSAAPI next_result(HANDLE, DWORD, DWORD* size, WSAQUERYSETA* query) {
 
 INT WSAAPI end_lookup(HANDLE) { return 0; }
 
-SOCKET WSAAPI make_socket(int family, int type, int protocol) {
+// As on Windows 7 before its service pack, which knows no flag against inheritance.
+SOCKET WSAAPI make_socket(int family, int type, int protocol, WSAPROTOCOL_INFOW*, GROUP,
+                          DWORD flags) {
+  if (flags != WSA_FLAG_OVERLAPPED) return fail(WSAEINVAL);
   const bool rfcomm = family == AF_BTH && protocol == BTHPROTO_RFCOMM;
   return SYSTEM_FUNCTION("ws2_32", socket)(rfcomm ? AF_INET : family, type, rfcomm ? 0 : protocol);
 }
@@ -82,6 +85,7 @@ int WSAAPI close_socket(SOCKET socket) {
 }
 
 void race_and_read() {
+  const int inheritable = inheritable_handles();
   std::array<TestListener, 2> namesakes;
   const TestListener stranger;
   known_devices = {{nullptr, stranger.port()}, {"someone's phone", stranger.port()}};
@@ -96,6 +100,7 @@ void race_and_read() {
   ASSERT_EQ(registry.OpenByPort(300, 0), 300);
   EXPECT_EQ(calls, 2);
   EXPECT_EQ(read_card(registry.GetDevice(300)), invented_card());
+  EXPECT_EQ(inheritable_handles(), inheritable);
 }
 
 TEST(WindowsBluetooth, TwoDevicesOfOneNameRaceAndEverySocketIsClosedOnce) {
@@ -111,7 +116,7 @@ TEST(WindowsBluetooth, TwoDevicesOfOneNameRaceAndEverySocketIsClosedOnce) {
 REPLACE_IMPORT(WSALookupServiceBeginA, 12, begin_lookup);
 REPLACE_IMPORT(WSALookupServiceNextA, 16, next_result);
 REPLACE_IMPORT(WSALookupServiceEnd, 4, end_lookup);
-REPLACE_IMPORT(socket, 12, make_socket);
+REPLACE_IMPORT(WSASocketW, 24, make_socket);
 REPLACE_IMPORT(connect, 12, connect_socket);
 REPLACE_IMPORT(closesocket, 4, close_socket);
 

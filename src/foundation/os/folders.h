@@ -4,6 +4,9 @@ namespace sdtapi {
 
 extern const char kPathSeparator;
 
+// The letter in a mode of fopen that keeps the file from the programs that the process starts.
+extern const char kNotInherited;
+
 // Creates one level. False also when the folder was already there.
 bool make_dir(const char* path);
 

@@ -9,6 +9,7 @@
 namespace sdtapi {
 
 const char kPathSeparator = '/';
+const char kNotInherited = 'e';
 
 bool make_dir(const char* path) { return mkdir(path, 0777) == 0; }
 

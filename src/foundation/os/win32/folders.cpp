@@ -7,6 +7,7 @@
 namespace sdtapi {
 
 const char kPathSeparator = '\\';
+const char kNotInherited = 'N';
 
 bool make_dir(const char* path) { return CreateDirectoryA(path, nullptr) != FALSE; }
 

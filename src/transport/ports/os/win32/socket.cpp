@@ -7,6 +7,16 @@ namespace {
 
 bool would_block() { return WSAGetLastError() == WSAEWOULDBLOCK; }
 
+// The flag leaves no moment at which a program that the host starts could inherit the socket.
+// Windows 7 refuses it until its first service pack.
+SOCKET new_socket(int family, int protocol) {
+  const auto open = [&](DWORD flags) {
+    return WSASocketW(family, SOCK_STREAM, protocol, nullptr, 0, WSA_FLAG_OVERLAPPED | flags);
+  };
+  const SOCKET socket = open(WSA_FLAG_NO_HANDLE_INHERIT);
+  return socket != INVALID_SOCKET ? socket : open(0);
+}
+
 }  // namespace
 
 Winsock::Winsock() {
@@ -26,12 +36,14 @@ std::unique_ptr<Socket> Socket::Adopt(Open open) {
   if (!self->winsock_.ok() || !self->activity_.ok()) return nullptr;
   self->handle_ = open();
   if (self->handle_ == INVALID_SOCKET) return nullptr;
+  // A child process that held the socket would keep its connection and its port after a close.
+  SetHandleInformation(reinterpret_cast<HANDLE>(self->handle_), HANDLE_FLAG_INHERIT, 0);
   if (WSAEventSelect(self->handle_, handle_of(self->activity_), kWatched) != 0) return nullptr;
   return self;
 }
 
 std::unique_ptr<Socket> Socket::Create(int family, int protocol) {
-  return Adopt([&] { return socket(family, SOCK_STREAM, protocol); });
+  return Adopt([&] { return new_socket(family, protocol); });
 }
 
 Socket::~Socket() {
