@@ -26,6 +26,64 @@ BOOL WINAPI record_state(HANDLE line, DCB* state) {
   return SYSTEM_FUNCTION("kernel32", SetCommState)(line, &plain);
 }
 
+// While it lives, a wait for a line event ignores CancelIo, and only a change of the mask ends it.
+struct StubbornDriver {
+  static inline StubbornDriver* in_use = nullptr;
+
+  void EndWait() {
+    if (!wait) return;
+    wait->Internal = 0;
+    SetEvent(std::exchange(wait, nullptr)->hEvent);
+  }
+
+  OVERLAPPED* wait = nullptr;
+  std::function<void()> while_deaf = [] {};  // runs when the mask has been emptied
+  ScopedValue<StubbornDriver*> installed{in_use, this};
+};
+
+// On Windows a read of an empty line ends at once. Wine leaves it pending, so that no wait follows.
+BOOL WINAPI read_at_once(HANDLE line, void* out, DWORD size, DWORD* moved, OVERLAPPED* transfer) {
+  COMSTAT held{};
+  if (StubbornDriver::in_use && ClearCommError(line, nullptr, &held) && held.cbInQue == 0) {
+    transfer->Internal = transfer->InternalHigh = 0;
+    return SetEvent(transfer->hEvent);
+  }
+  return SYSTEM_FUNCTION("kernel32", ReadFile)(line, out, size, moved, transfer);
+}
+
+BOOL WINAPI begin_wait(HANDLE line, DWORD* events, OVERLAPPED* wait) {
+  StubbornDriver* driver = StubbornDriver::in_use;
+  if (!driver) return SYSTEM_FUNCTION("kernel32", WaitCommEvent)(line, events, wait);
+  DWORD mask = 0;
+  EXPECT_TRUE(GetCommMask(line, &mask) && mask == EV_RXCHAR) << "no byte would end this wait";
+  ResetEvent(wait->hEvent);
+  wait->Internal = STATUS_PENDING;
+  driver->wait = wait;
+  SetLastError(ERROR_IO_PENDING);
+  return FALSE;
+}
+
+BOOL WINAPI set_mask(HANDLE line, DWORD mask) {
+  const BOOL done = SYSTEM_FUNCTION("kernel32", SetCommMask)(line, mask);
+  if (StubbornDriver* driver = StubbornDriver::in_use; driver && mask != EV_RXCHAR) {
+    driver->EndWait();
+    driver->while_deaf();
+  }
+  return done;
+}
+
+BOOL WINAPI await_result(HANDLE file, OVERLAPPED* transfer, DWORD* moved, BOOL block) {
+  if (StubbornDriver* driver = StubbornDriver::in_use; driver && driver->wait == transfer) {
+    ADD_FAILURE() << "this would block for ever";
+    driver->EndWait();
+  }
+  return SYSTEM_FUNCTION("kernel32", GetOverlappedResult)(file, transfer, moved, block);
+}
+
+std::unique_ptr<Port> near_end(const char* mode) {
+  return open_port<ComPort>({{"mode", mode}, {"name", "COM33"}, {"baud", "115200"}});
+}
+
 std::unique_ptr<Link> far_end() {
   std::unique_ptr<SerialLine> line =
       serial_bus->Open(R"(\\.\COM34)", 115200, LineFormat::kNoParity);
@@ -41,7 +99,7 @@ TEST(WindowsSerial, CarriesBytesInBothModesAndLosesNoneToATimeOut) {
     SCOPED_TRACE(mode);
     // Counted from the second round on, for Wine keeps a handle from the first wait on a line.
     handles = open_handles();
-    const auto port = open_port<ComPort>({{"mode", mode}, {"name", "COM33"}, {"baud", "115200"}});
+    const auto port = near_end(mode);
     ASSERT_TRUE(port);
     EXPECT_TRUE(put(*port, ramp(3000)));
     EXPECT_EQ(take(*peer, 3000), ramp(3000));
@@ -50,6 +108,30 @@ TEST(WindowsSerial, CarriesBytesInBothModesAndLosesNoneToATimeOut) {
     EXPECT_EQ(take(*port, 3000), ramp(3000));
   }
   EXPECT_EQ(open_handles(), handles);
+}
+
+TEST(WindowsSerial, TimesOutAndLosesNoByteWithADriverThatCancelsNoWait) {
+  const std::unique_ptr<Link> peer = far_end();
+  const auto port = near_end("direct");
+  ASSERT_TRUE(peer && port);
+  StubbornDriver driver;
+  ASSERT_EQ(take(*port, 1, 200), "failed");
+  ASSERT_FALSE(HasFailure());
+
+  bool sent = false;
+  driver.while_deaf = [&] { sent = sent || put(*peer, "5A"); };
+  EXPECT_EQ(take(*port, 1), "5A");
+}
+
+TEST(WindowsSerial, PurgeDropsWhatTheDriverHolds) {
+  const std::unique_ptr<Link> peer = far_end();
+  const auto port = near_end("direct");
+  ASSERT_TRUE(peer && port);
+  EXPECT_TRUE(put(*peer, "0102"));
+  EXPECT_EQ(take(*port, 1), "01");
+  port->Purge();
+  EXPECT_TRUE(put(*peer, "03"));
+  EXPECT_EQ(take(*port, 1), "03");
 }
 
 TEST(WindowsSerial, HandsTheSystemTheSettingsOfEachClass) {
@@ -96,5 +178,9 @@ TEST(WindowsSerial, TakesTurnsWithAK5Reader) {
 }  // namespace
 
 REPLACE_IMPORT(SetCommState, 8, record_state);
+REPLACE_IMPORT(ReadFile, 20, read_at_once);
+REPLACE_IMPORT(WaitCommEvent, 12, begin_wait);
+REPLACE_IMPORT(SetCommMask, 8, set_mask);
+REPLACE_IMPORT(GetOverlappedResult, 16, await_result);
 
 }  // namespace sdtapi::test

@@ -20,13 +20,14 @@ class OverlappedFile {
   std::optional<size_t> Write(ByteView bytes, int timeout_ms);
 
   // Sleeps until an event in a serial line's mask, at the longest. False when the driver cannot.
+  // An event may go unannounced as the wait ends, so read the line before waiting again.
   bool AwaitLineEvent(int timeout_ms, const Event* interrupt);
 
  private:
   OverlappedFile(UniqueHandle file, UniqueHandle event);
 
   std::optional<size_t> Finish(BOOL done_at_once, OVERLAPPED& transfer, int timeout_ms,
-                               const Event* interrupt);
+                               const Event* interrupt, void (*cancel)(HANDLE));
 
   UniqueHandle file_;
   UniqueHandle event_;
