@@ -4,6 +4,7 @@
 #include "registry/device_registry.h"
 #include "support/open_handles.h"
 #include "support/reader_on_link.h"
+#include "transport/ports/pcsc_port.h"
 
 namespace sdtapi::test {
 namespace {
@@ -16,6 +17,12 @@ TEST(WindowsPcsc, FindsTheThirdReaderReadsACardAndReleasesEverything) {
   EXPECT_EQ(read_card(registry.GetDevice(200)), invented_card());
   registry.Close(200);
   EXPECT_EQ(open_handles(), handles);
+}
+
+TEST(WindowsPcsc, ReachesAT0ReaderInTheSystemScope) {
+  const auto port = open_port<PcscPort>({{"scope", "system"}, {"name", "System Reader"}});
+  ASSERT_TRUE(port);
+  EXPECT_TRUE(put(*port, "00A40000"));
 }
 
 }  // namespace
