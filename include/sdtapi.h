@@ -64,8 +64,12 @@ int SDT_CALL SDT_StartFindIDCard(int iPort, unsigned char* pucManaInfo, int iIfO
  *
  * When the reader is closed they first look for a card themselves. If that fails they still hand
  * out the card of your latest SDT_StartFindIDCard, provided that it is the one kept; otherwise they
- * give the result of their own search, with lengths 0. Each such call hands out the card that it
- * finds, so keep the reader open when the blocks of several calls must be one person's. */
+ * give the result of their own search, with lengths 0.
+ *
+ * With iIfOpen 0 that search leaves the reader open, so later calls make none: they hand out that
+ * same card with SDT_OK until SDT_StartFindIDCard. With any other iIfOpen each call hands out the
+ * card that it finds, so keep the reader open when the blocks of several calls must be one
+ * person's. */
 int SDT_CALL SDT_ReadBaseMsg(int iPort, unsigned char* pucText, unsigned int* puiTextLen,
                              unsigned char* pucPhoto, unsigned int* puiPhotoLen, int iIfOpen);
 int SDT_CALL SDT_ReadBaseFPMsg(int iPort, unsigned char* pucText, unsigned int* puiTextLen,

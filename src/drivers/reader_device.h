@@ -54,7 +54,9 @@ inline constexpr uint16_t kFieldResetTime = 10;
 inline constexpr int kReadHolder = 1;  // text, photo and fingerprint
 inline constexpr int kReadAppendedAddress = 2;
 
-// The encodings of a decoded text.
+// The encodings of a decoded text. Every GB18030 result, those of the card record included, needs
+// Windows to have code page 54936 or a Chinese ANSI page; otherwise its Chinese characters are
+// lost.
 inline constexpr int kFormGb18030 = 0;
 inline constexpr int kFormUcs2 = 1;
 inline constexpr int kFormUtf8 = 2;
@@ -1219,7 +1221,8 @@ class ReaderDevice {
     return kUnsupported;
   }
   // k5: erases and rewrites the 16-bit words around the data, which may span up to 250 bytes. A
-  // failure on the way can leave them erased.
+  // failure on the way can leave them erased, and repeating the write does not bring back the
+  // neighbouring bytes among them.
   virtual Result WriteTwoZoneCard(Handle, uint8_t address, uint8_t length, const uint8_t* data) {
     return kUnsupported;
   }
@@ -1822,8 +1825,9 @@ class ReaderDevice {
   virtual Result RunCmd0452(Handle) { return kUnsupported; }
   virtual Result SendCmd0453(Handle, const uint8_t* data, int length) { return kUnsupported; }
   virtual Result RunCmd0454(Handle, uint8_t value) { return kUnsupported; }
-  // Discards what has arrived, sends nothing and waits for a frame that the reader sends by itself.
-  // No data with 2 for the status 1 and with 1 for any other but 0. Room: 2045.
+  // Purges the port, sends nothing and waits for a frame that the reader sends by itself. Over USB
+  // that may be one that is already waiting. No data with 2 for the status 1 and with 1 for any
+  // other but 0. Room: 2045.
   virtual Result WaitUnsolicitedData(Handle, uint8_t* out, int* out_length, int timeout_ms) {
     return kUnsupported;
   }

@@ -113,6 +113,13 @@ TEST_F(Exports, WithTheReaderClosedFallBackOnlyOnTheCardThatWasAskedFor) {
   EXPECT_EQ(Read(1), Outcome(SDT_OPEN_FAILED, kNobody));
 }
 
+TEST_F(Exports, AReadThatLeavesTheReaderOpenIsTheLastToLookForACard) {
+  EXPECT_EQ(Read(), Outcome(SDT_OK, 0));
+  Present(1);
+  EXPECT_EQ(Read(), Outcome(SDT_OK, 0));
+  EXPECT_EQ(Read(1), Outcome(SDT_OK, 0));
+}
+
 TEST_F(Exports, AFindThatCannotOpenLeavesItsOutputAndForgetsTheCard) {
   Bytes reply = bytes("FF*5");
   EXPECT_EQ(cards.StartFindIDCard(1, reply.data(), 0), SDT_FOUND);

@@ -9,8 +9,9 @@ namespace sdtapi {
 // The settings of a port. Each port class names its keys; an absent key reads as the empty text.
 using PortParams = std::map<std::string, std::string>;
 
-// Moves raw bytes between the library and one reader. A port opens in its constructor, which
-// reports the outcome through an `opened` flag, and closes in its destructor. One caller at a time.
+// What a framing talks through. It knows nothing of frames or commands, and hides which kind of
+// connection lies beneath. Constructing one connects, and sets the caller's `opened` if that
+// worked; destroying it disconnects. One caller at a time.
 class Port {
  public:
   Port() = default;
