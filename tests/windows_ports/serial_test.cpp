@@ -26,6 +26,11 @@ BOOL WINAPI record_state(HANDLE line, DCB* state) {
   return SYSTEM_FUNCTION("kernel32", SetCommState)(line, &plain);
 }
 
+// Wine also clears a queue when asked only to abort its transfers. Windows does not.
+BOOL WINAPI purge_strictly(HANDLE line, DWORD flags) {
+  return SYSTEM_FUNCTION("kernel32", PurgeComm)(line, flags & (PURGE_RXCLEAR | PURGE_TXCLEAR));
+}
+
 // While it lives, a wait for a line event ignores CancelIo, and only a change of the mask ends it.
 struct StubbornDriver {
   static inline StubbornDriver* in_use = nullptr;
@@ -178,6 +183,7 @@ TEST(WindowsSerial, TakesTurnsWithAK5Reader) {
 }  // namespace
 
 REPLACE_IMPORT(SetCommState, 8, record_state);
+REPLACE_IMPORT(PurgeComm, 8, purge_strictly);
 REPLACE_IMPORT(ReadFile, 20, read_at_once);
 REPLACE_IMPORT(WaitCommEvent, 12, begin_wait);
 REPLACE_IMPORT(SetCommMask, 8, set_mask);
