@@ -226,6 +226,39 @@ TEST(BlockProtocol, ARetryAfterALostCommandRunsItOnce) {
   }
 }
 
+// A good command, one that fails, and four more, with `fault` at one of their blocks.
+void check_after_a_failure(bool reached_card, int extensions, int at, const Fault& fault) {
+  SCOPED_TRACE(testing::Message() << "reached " << reached_card << ", " << extensions
+                                  << " extensions, " << fault.name << " at " << at);
+  Field field(false);
+  field.card.extensions = extensions;
+  const auto succeeds = [&](uint8_t command) {
+    field.card.answer = {command, 0x90};
+    const std::optional<Bytes> answer = field.Transmit({command});
+    const auto runs = std::ranges::count(field.card.commands, Bytes{command});
+    EXPECT_LE(runs, 1) << int{command};
+    EXPECT_TRUE(!answer || (runs == 1 && answer == field.card.answer)) << int{command};
+    return answer.has_value();
+  };
+  ASSERT_TRUE(succeeds(1));
+  for (int i = 0; i < 5; ++i) field.faults[field.blocks + i] = {"lost", reached_card, std::nullopt};
+  ASSERT_FALSE(succeeds(2));
+  field.faults[field.blocks + at] = fault;
+  for (const uint8_t command : Bytes{3, 4, 5}) succeeds(command);
+  EXPECT_TRUE(succeeds(6));
+}
+
+TEST(BlockProtocol, AFaultAfterAFailureNeitherDoublesACommandNorGivesAnOldAnswer) {
+  for (const bool reached_card : {false, true}) {
+    for (const int extensions : {0, 1}) {
+      for (int at = 0; at < 5; ++at) {
+        for (const Fault& fault : all_faults())
+          check_after_a_failure(reached_card, extensions, at, fault);
+      }
+    }
+  }
+}
+
 TEST(BlockProtocol, AnswersAreBounded) {
   for (const auto& [long_form, longest] : {std::pair{false, 255}, std::pair{true, 65538}}) {
     Field field(long_form);
@@ -304,6 +337,17 @@ TEST(BlockProtocol, Recovery) {
       dialogue(single, {{"0A00 84", "FA00 01"}, {"FA00 01", "-"}, {"BA00", "AB00"},
                         {"BA00", "0B00 C1"}, {"BA00", "0A00 C2"}}).Gives(1, "C2"),
       dialogue(single, {{"0A00 84", "FA00"}, {"BA00", "0A00 C1"}}).Gives(1, "C1"),
+  });
+
+  // After a failure, a success or an activation restores the trust in what an R(NAK) brings.
+  const Row failed = dialogue(single, {{"0A00 84", "0B00 C1"}, {"BA00", "AB00"}}).Returns(kFailed);
+  check_sequence(kK5, {
+      failed,
+      dialogue(single, {{"0A00 84", "0A00 C1"}}).Gives(1, "C1"),
+      dialogue(single, {{"0B00 84", "-"}, {"BB00", "0B00 C2"}}).Gives(1, "C2"),
+      failed,
+      CALL(RequestAts(0, out[0], out[1])).Sends("85 50").Gets("01").Gives(1, "01"),
+      dialogue(single, {{"0A00 84", "-"}, {"BA00", "0A00 C3"}}).Gives(1, "C3"),
   });
 }
 

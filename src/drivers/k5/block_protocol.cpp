@@ -80,6 +80,7 @@ struct BlockExchange::Turn {
   // Whether the card has given what the block asks for. A block number is held against the card
   // only where it is the sole way to tell a new block from a repeated one.
   bool EndsWith(const CardBlock& answer) const {
+    if (blind) return false;
     const bool in_step = answer.number() == number;
     if (phase == Phase::kCommandChain) return answer.is_ack() && (in_step || last != Sent::kNak);
     if (!answer.is_information()) return false;
@@ -97,18 +98,28 @@ struct BlockExchange::Turn {
     return last == Sent::kNak && answer.is_ack();
   }
 
+  // Whether the card has shown its number, but there is no telling if it has taken the block: a
+  // repeat could run the command twice, and an I-block could be an older command's.
+  bool GivesUpAfter(const CardBlock& answer) const {
+    return answer.is_ack() ? blind || answered : blind && answer.is_information();
+  }
+
   Phase phase;
   uint8_t number;
   Sent last = Sent::kBlock;
   bool extended = false;
   bool answered = false;  // by an I-block with the wrong number
+  bool blind = false;     // an R(NAK) went out while the numbering was in doubt
 };
 
 Reply BlockExchange::Run(Data apdu, size_t frame_size) && {
   if (!apdu.ok() || apdu.size() > kLongestApdu) return Reply(kFailed);
   if (frame_size < kSmallestFrame) return Reply(kRefused);
   std::optional<CardBlock> first = SendCommand(apdu.view(), frame_size - kFrameOverhead);
-  return first ? ReceiveAnswer(std::move(*first)) : Reply(kFailed);
+  if (first && std::exchange(in_doubt_, false)) last_pcb_ = kIBlock | first->number();
+  Reply answer = first ? ReceiveAnswer(std::move(*first)) : Reply(kFailed);
+  in_doubt_ = answer.result() != kOk;
+  return answer;
 }
 
 std::optional<BlockExchange::CardBlock> BlockExchange::SendCommand(ByteView command,
@@ -145,10 +156,8 @@ std::optional<BlockExchange::CardBlock> BlockExchange::TakeTurn(Phase phase, uin
   CardBlock answer = Send(pcb, information, units_);
   while (!turn.EndsWith(answer)) {
     turn.answered |= phase == Phase::kCommandEnd && answer.is_information();
-    if (turn.answered && answer.is_ack()) {
-      // Either the numbering was out of step and the command has run, or that I-block was an older
-      // command's. So it is not believed, nor the command repeated; the next one will be in step.
-      last_pcb_ = kIBlock | answer.number();
+    if (turn.GivesUpAfter(answer)) {
+      last_pcb_ = kIBlock | answer.number();  // The next command is in step again.
       return {};
     }
     if (answer.asks_for_time()) {
@@ -164,6 +173,7 @@ std::optional<BlockExchange::CardBlock> BlockExchange::TakeTurn(Phase phase, uin
       if (turn.last == Sent::kNak && !MayRetry()) return {};
       answer = SendRNak(turn.number);
       turn.last = Sent::kNak;
+      turn.blind = in_doubt_;
     }
   }
   return answer;

@@ -24,9 +24,15 @@ inline constexpr uint8_t kPcbAfterActivation = 0x0B;
 // One command to the card and its answer.
 class BlockExchange {
  public:
-  // `last_pcb` keeps the block numbering from one exchange to the next.
-  BlockExchange(const BlockCarrier& carrier, K5Channel& channel, uint8_t& last_pcb, uint8_t units)
-      : carrier_(carrier), channel_(channel), last_pcb_(last_pcb), units_(units) {}
+  // `last_pcb` keeps the block numbering from one exchange to the next. A failed exchange leaves
+  // that `in_doubt`, for the card may or may not have got its last block.
+  BlockExchange(const BlockCarrier& carrier, K5Channel& channel, uint8_t& last_pcb, bool& in_doubt,
+                uint8_t units)
+      : carrier_(carrier),
+        channel_(channel),
+        last_pcb_(last_pcb),
+        in_doubt_(in_doubt),
+        units_(units) {}
 
   Reply Run(Data apdu, size_t frame_size) &&;
 
@@ -45,7 +51,8 @@ class BlockExchange {
   Reply ReceiveAnswer(CardBlock block);
 
   // Sends a block and sees it through time extensions and errors until the card gives what it asks
-  // for. Nothing when a limit is reached first, or when going on could run a command twice.
+  // for. Nothing when a limit is reached first, or when going on could run a command twice or give
+  // an older one's answer.
   std::optional<CardBlock> TakeTurn(Phase phase, uint8_t pcb, ByteView information = {});
   // A whole turn, for the block of the answer that has this number.
   std::optional<CardBlock> SendRAck(uint8_t number);
@@ -63,6 +70,7 @@ class BlockExchange {
   const BlockCarrier& carrier_;
   K5Channel& channel_;
   uint8_t& last_pcb_;
+  bool& in_doubt_;
   uint8_t units_;
   int retries_ = 0;
   int stalls_ = 0;

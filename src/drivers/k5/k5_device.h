@@ -352,6 +352,7 @@ class K5Device final : public CommonDevice {
 
   // The PCB of the last I-block sent to a contactless card, by the host or by the reader.
   uint8_t card_block_byte_ = 0;
+  bool card_block_in_doubt_ = false;
   Packet card_answer_{0};  // the last ATS, or the last ATQB and a zero
   uint8_t frame_wait_class_ = kDefaultFrameWaitClass;
 };
