@@ -37,6 +37,7 @@ std::unique_ptr<Socket> Socket::Adopt(Open open) {
   self->handle_ = open();
   if (self->handle_ == INVALID_SOCKET) return nullptr;
   // A child process that held the socket would keep its connection and its port after a close.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): a socket is a handle.
   SetHandleInformation(reinterpret_cast<HANDLE>(self->handle_), HANDLE_FLAG_INHERIT, 0);
   if (WSAEventSelect(self->handle_, handle_of(self->activity_), kWatched) != 0) return nullptr;
   return self;
