@@ -29,7 +29,7 @@ bench:
 	@tools/bench
 
 fuzz:
-	@tools/install-packages build check fuzz
+	@tools/install-packages build check
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	@tools/fuzz $(FUZZ_SECONDS)
