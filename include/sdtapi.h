@@ -67,9 +67,9 @@ int SDT_CALL SDT_StartFindIDCard(int iPort, unsigned char* pucManaInfo, int iIfO
  * give the result of their own search, with lengths 0.
  *
  * With iIfOpen 0 that search leaves the reader open, so later calls make none: they hand out that
- * same card with SDT_OK until SDT_StartFindIDCard. With any other iIfOpen each call hands out the
- * card that it finds, so keep the reader open when the blocks of several calls must be one
- * person's. */
+ * same card with SDT_OK, or give SDT_FAILED if none is kept, until SDT_StartFindIDCard. With any
+ * other iIfOpen each call hands out the card that it finds, so keep the reader open when the blocks
+ * of several calls must be one person's. */
 int SDT_CALL SDT_ReadBaseMsg(int iPort, unsigned char* pucText, unsigned int* puiTextLen,
                              unsigned char* pucPhoto, unsigned int* puiPhotoLen, int iIfOpen);
 int SDT_CALL SDT_ReadBaseFPMsg(int iPort, unsigned char* pucText, unsigned int* puiTextLen,

@@ -359,8 +359,9 @@ class ReaderDevice {
   //
   // For a k5 reader the host runs the block protocol of the APDU exchanges. It takes commands of up
   // to kLongestApdu bytes and drops the Le of one that also has data. It gives -1 rather than a
-  // fourth retry, or after 1000 time extensions and empty blocks in one exchange. A command that
-  // the card has answered is never sent again, so -1 does not mean that the card has not run it.
+  // fourth retry, or after 1000 time extensions and empty blocks in one exchange. One call never
+  // runs a command twice, but after -1 the card may have run it. From a -1 until a success or the
+  // next RATS or REQB, a lost block is not recovered and gives -1 too.
 
   // Activates the selected Type A card and hands out its ATS. Room: 255.
   virtual Result RequestAts(Handle, uint8_t* ats_length, uint8_t* ats) { return kUnsupported; }
@@ -2178,7 +2179,8 @@ class ReaderDevice {
   virtual Result GetByte0F28(Handle, uint8_t* out) { return kUnsupported; }
   virtual Result GetByte0F29(Handle, uint8_t* out) { return kUnsupported; }
 
-  // ExchangeIccApduT0 that follows up one 6Cxx or 61xx, as ExchangeIccApduAuto does. Room: 2048.
+  // ExchangeIccApduT0 that follows up one 6Cxx or 61xx, as ExchangeIccApduAuto does; but on r70 a
+  // command with data goes without its Le both times. Room: 2048.
   virtual Result TransceiveApduAuto(Handle, int length, const uint8_t* apdu, int* out_length,
                                     uint8_t* out) {
     return kUnsupported;
