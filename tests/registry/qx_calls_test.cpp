@@ -31,6 +31,14 @@ TEST(QxCalls, CheckTheirHandle) {
   EXPECT_EQ(qx_init(700, 0), -1);
 }
 
+TEST(QxCalls, OpenTheFirstPort) {
+  AdapterHost host;
+  host.Plug("COM1:9600");
+  EXPECT_EQ(qx_init(0, 9600), 80);
+  EXPECT_EQ(read_card(80), kOk);
+  qx_exit(80);
+}
+
 TEST(QxCalls, LetNoExceptionOut) {
   AdapterHost host;
   SimulatedReader& reader = host.Plug(parameter_of("r70-u"));
@@ -57,6 +65,20 @@ TEST(QxCalls, LogWhatTheLevelAdmits) {
     qx_init(-1, 9600);
     EXPECT_EQ(daily_log("func"), expected);
   }
+}
+
+TEST(QxCalls, LogNoCardDataAtTheLevelsWithoutParameters) {
+  AdapterHost host;
+  host.Plug(parameter_of("r70-u"));
+  ASSERT_EQ(qx_init(100, 0), 180);
+  const Lines level1{"function:[len:19]qx_SamAReadCardInfo", "  return:[len:1]0"};
+  for (const auto& [level, expected] : {std::pair(1, level1), std::pair(4, Lines())}) {
+    const TempFolder folder;
+    const ScopedValue setting(log_level, level);
+    EXPECT_EQ(read_card(180), kOk);
+    EXPECT_EQ(daily_log("func"), expected);
+  }
+  qx_exit(180);
 }
 
 TEST(QxCalls, LogOutputsOnlyAfterSuccess) {
