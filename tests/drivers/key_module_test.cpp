@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/aes.h"
+#include "foundation/des.h"
 #include "support/operation_table.h"
 
 namespace sdtapi::test {
@@ -10,38 +12,36 @@ namespace {
 constexpr uint8_t kKey = 7;
 constexpr uint8_t kDecipher = 1;
 
-// A module with a small cipher in which the key, the mode and every byte count. Mode 1 undoes
-// mode 0.
+// A module with DES for short blocks and AES for long ones. The bytes of a key rise from its number
+// plus the high half of the mode; the low half gives the direction.
 std::optional<Response> ciphering_module(const Exchange& exchange) {
   EXPECT_EQ(hex(std::span(exchange.request).first(2)), "C004");
-  const uint8_t key = exchange.request[2];
   const uint8_t mode = exchange.request[3];
+  const Bytes key = bytes(ramp(16, static_cast<uint8_t>(exchange.request[2] + (mode & 0xF0))));
+  const bool deciphers = (mode & 0x0F) == kDecipher;
   Bytes block(exchange.request.begin() + 4, exchange.request.end());
-  if (mode == kDecipher) {
-    std::rotate(block.begin(), block.end() - 1, block.end());
-    uint8_t last = 0;
-    for (uint8_t& byte : block)
-      last = std::exchange(byte, static_cast<uint8_t>(byte - 5 * last - key));
+  if (DesBlock input{}; block.size() == input.size()) {
+    std::ranges::copy(block, input.begin());
+    const auto des = deciphers ? des_decrypt_block : des_encrypt_block;
+    std::ranges::copy(des(input, std::span(key).first<8>()), block.begin());
   } else {
-    uint8_t last = mode;
-    for (uint8_t& byte : block) last = byte = static_cast<uint8_t>(byte + 5 * last + key);
-    std::rotate(block.begin(), block.begin() + 1, block.end());
+    EXPECT_TRUE(aes_cbc(deciphers ? Cipher::kDecrypt : Cipher::kEncrypt, block, AesKey(key)));
   }
   return Response{0, block};
 }
 
 TEST(KeyModule, ComputesEveryMacType) {
   const Bytes message = bytes("'Pay 1250 to account 4711, today.'");
-  // By type: over all 32 bytes, and over the first 17. Worked out apart from the library.
+  // By type: over all 32 bytes, and over the first 17. Worked out with `openssl enc`.
   const std::array<std::pair<std::string, std::string>, 8> macs{{
-      {"F889C13A", "EFE0F59D"},
-      {"F889C13A", "EFE0F59D"},
-      {"B9E2FBAD2CAA1D00F1295E64B3501075", "5704C56B11529639EEC6CADC2C964C75"},
-      {"BC7DB95F7C2B7498", "3F43DC98C48378B8"},
-      {"F29383D90EDEC5E3", "67114AA9C3C0B238"},
-      {"2A26C911", "02DFC0F7"},
-      {"1233A3792E7EE583", "87B16A49E360D2D8"},
-      {"5AB6E941", "326F0087"},
+      {"58326713", "164D5730"},
+      {"58326713", "164D5730"},
+      {"941114B4A883A3E6B8EA49CDC71ED259", "F991D469346C6D517DFAE59465EEFC32"},
+      {"4D0C2BDDE0772592", "1D7EBE2FCCD239B2"},
+      {"034A21E91BFB72EA", "3183740A66FA61D5"},
+      {"418CF365", "18D3DB7E"},
+      {"E04B975409B537A0", "59EAAB3B1FEB020B"},
+      {"D474B7CC", "813DCE5B"},
   }};
   TestReader reader(kR70, ciphering_module);
   const auto mac = [&](uint8_t type, int length) {
