@@ -34,6 +34,12 @@ class PinPad : public testing::TestWithParam<const char*> {
     return Ask(call, request, wait).Gets(Done());
   }
 
+  // The pad answers what it was asked with a code other than its acknowledgement.
+  static Row Declined(Row asked, const std::string& data = "") {
+    return OnK5() ? asked.Status(0x55).Gets(data).Returns(kRefused)
+                  : asked.Gets("55 " + data).Returns(kFailed);
+  }
+
   static std::string Done(const std::string& data = "") { return (OnK5() ? "" : "AA ") + data; }
 };
 
@@ -42,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Series, PinPad, testing::Values(kR70, kK5));
 // clang-format off
 
 TEST_P(PinPad, Commands) {
+  const Row send = Ask(CALL(PinPadSend0B02(0, 2, in("A1A2"))), "2B03 0B02 00000002 A1A2", 20);
   Check({
       Ask(CALL(PinPadTransceive(0, 3, 2, in("A1A2"), out[0], out[1])), "A1A2", 3).Pauses(0).Gets("B1").Gives(1, "B1"),
       Ask(CALL(PinPadReadTextF8(0, out[0])), "1B F8 0D0A").Gets("'V1' 00 'x'").Gives("V1"),
@@ -66,7 +73,9 @@ TEST_P(PinPad, Commands) {
       Ask(CALL(PinPadExchange0B01(0, 3, out[0], out[1])), "2B03 0B01 03").Gets(Done("0000 07")).Gives(1, "07"),
       Ask(CALL(PinPadExchange0B01(0, 3, out[0], out[1])), "2B03 0B01 03").Gets(Done("0001 07")).Returns(kFailed),
       Ask(CALL(PinPadExchange0B01(0, 4, out[0], out[1])), "2B03 0B01 04").Gets(Done("0000 B1B2B3B4")).Returns(kFailed),
-      Ask(CALL(PinPadSend0B02(0, 2, in("A1A2"))), "2B03 0B02 00000002 A1A2", 20).Gets(Done("0000")).NoLess(),
+      Row(send).Gets(Done("0000")).NoLess(),
+      Row(send).Gets(Done("0001")).Returns(kFailed),
+      Declined(send, "0000"),
   });
 }
 
@@ -88,15 +97,18 @@ TEST_P(PinPad, BadArgumentsSendNothing) {
 }
 
 TEST_P(PinPad, KeysHaveTheLengthThatThePadLastAccepted) {
-  const Row short_key = Tell(CALL(PinPadLoadKeyS(0, 0x1A, 2, in("33*8"))), "1B 53 313A 3032 33*16 0D0A");
-  const Row long_keys = Tell(CALL(PinPadLoadKeyM(0, 0x1A, in("33*16"), in("CC*16"))), "1B 4D 313A 33*32 3C*32 0D0A");
+  const Row short_s = Tell(CALL(PinPadLoadKeyS(0, 0x1A, 2, in("33*8"))), "1B 53 313A 3032 33*16 0D0A");
+  const Row long_s = Tell(CALL(PinPadLoadKeyS(0, 0x1A, 2, in("33*16"))), "1B 53 313A 3032 33*32 0D0A");
+  const Row short_m = Tell(CALL(PinPadLoadKeyM(0, 0x1A, in("33*8"), in("CC*8"))), "1B 4D 313A 33*16 3C*16 0D0A");
+  const Row long_m = Tell(CALL(PinPadLoadKeyM(0, 0x1A, in("33*16"), in("CC*16"))), "1B 4D 313A 33*32 3C*32 0D0A");
   const Row set_long = Ask(CALL(PinPadSetKeyLength(0, 2)), "1B 50 3031 0D0A");
   check_sequence(GetParam(), {
-      short_key,
-      Row(set_long).Status(1).Returns(kRefused), short_key,
-      Row(set_long).Gets(Done()), long_keys,
-      Tell(CALL(PinPadSetKeyLength(0, 3)), "1B 50 3030 0D0A"), long_keys,
-      Tell(CALL(PinPadSetKeyLength(0, 1)), "1B 50 3030 0D0A"), short_key,
+      short_s, short_m,
+      Row(set_long).Status(1).Returns(kRefused), short_s,
+      Declined(set_long), short_s,
+      Row(set_long).Gets(Done()), long_s, long_m,
+      Tell(CALL(PinPadSetKeyLength(0, 3)), "1B 50 3030 0D0A"), long_m,
+      Tell(CALL(PinPadSetKeyLength(0, 1)), "1B 50 3030 0D0A"), short_s,
   });
 }
 
@@ -106,6 +118,7 @@ TEST_P(PinPad, Entries) {
   const Row text = Ask(CALL(PinPadReadTextA182(0, out[0])), prefix + "82", 20);
   const Row fixed_pin = Ask(CALL(PinPadReadPinF01(0, out[0])), "1B 46 3031 0D0A", 20);
   const Row pin = Ask(CALL(PinPadReadPinF(0, out[0], 0x41, 0x3F, 9)), "1B 46 303F 0D0A", 9);
+  const Row field_pin = Ask(CALL(PinPadReadPinI(0, out[0], 0x31, 0x2F, "123456789012", 9)), "1B 49 3130 '123456789012' 0D0A", 9);
   Check({
       Row(text).Gets("'1234'").Gives("1234"),
       Row(text).Status(0x31).Returns(refused),
@@ -121,8 +134,9 @@ TEST_P(PinPad, Entries) {
       Row(pin).Gets("'f'").Returns(163),
       Row(pin).Gets("'w'").Gives("0000000000000000"),
       Row(pin).Status(0x31).Gets("'w'").Returns(refused),
-      Ask(CALL(PinPadReadPinI(0, out[0], 0x31, 0x2F, "123456789012", 9)), "1B 49 3130 '123456789012' 0D0A", 9)
-          .Gets("B1B2B3B4B5B6B7B8B9").Gives("B1B2B3B4B5B6B7B8"),
+      Row(field_pin).Gets("B1B2B3B4B5B6B7B8B9").Gives("B1B2B3B4B5B6B7B8"),
+      Row(field_pin).Gets("'U'").Returns(161),
+      Row(field_pin).Status(0x31).Returns(refused),
   });
 }
 
@@ -156,6 +170,7 @@ TEST_P(PinPad, AsksABusyPadAgainButNotForever) {
   Check({
       Tell(first, request).Pauses(100),
       Ask(first, request).Status(1).Pauses(100).Returns(kRefused),
+      Declined(Ask(first, request)).Pauses(100),
       Ask(first, request).Silence().Pauses(100).Returns(kFailed),
   });
 
