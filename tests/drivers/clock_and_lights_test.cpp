@@ -18,6 +18,7 @@ TEST(ClockAndLights, R70Commands) {
       CALL(SetLed(0, 3, 1)).Sends("0200 03 01"),
       CALL(SetLedAlt(0, 3, 2)).Sends("0201 03"),
       CALL(PingDevice(0)).Sends("0F10").Gets("'V1'"),
+      CALL(PingDevice(0)).Sends("0F10").Silence().Returns(kFailed),
   });
 }
 

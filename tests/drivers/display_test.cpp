@@ -105,7 +105,7 @@ TEST(Display, K5DrawsNothingUnlessTheFontHasEveryGlyph) {
   check_rows(kK5, {
       CALL(DisplayText(0, 1, 2, 9, 5, u"\1")).Sends("E0 10 20 09 62*32"),
       CALL(DisplayText(0, 1, 2, 9, 5, u"\1\2")).Returns(kFailed),
-      CALL(DisplayText(0, 1, 2, 9, 5, u"\1\uFFFF")).Returns(kFailed),
+      CALL(DisplayText(0, 1, 2, 9, 5, u"\1\uFFFF\1")).Returns(kFailed),
   });
 }
 

@@ -67,6 +67,7 @@ TEST(ReaderControl, Clock) {
       CALL(ReadClock(0, out[0])).Sends("1601").Gets("07E8 03 0F 0A 14 1E").NoLess()
           .Gives("24 05 03 15 10 20 30"),
       CALL(ReadClockHexAlt(0, out[0])).Sends("1601").Gets("07E8 02 19 173B3B").Gives("24070225235959"),
+      CALL(ReadClock(0, out[0])).Sends("1601").Gets("07E9 01 01 000000").Gives("25 03 01 01 000000"),
       CALL(ReadClock(0, out[0])).Sends("1601").Gets("07E8 0D 01 000000").Gives("24 00 13 01 000000"),
       CALL(ReadClock(0, out[0])).Sends("1601").Gets("07E8 03 0F 64 0000").Returns(kFailed),
       CALL(SetClockHexAlt(0, "24050315102030")).Sends("1600 07E8 03 0F 0A 14 1E"),
