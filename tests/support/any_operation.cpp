@@ -34,7 +34,16 @@ size_t Operation::slot() const {
   return (offset_plus_one - 1) / sizeof(void*);
 }
 
-std::optional<int> Operation::Call(ReaderDevice& device, Series series, Choices& choices) const {
+std::set<size_t> Operation::pointer_arguments() const {
+  std::set<size_t> numbers;
+  for (size_t i = 0; i < parameters_.size(); ++i) {
+    if (parameters_[i].pointer) numbers.insert(i);
+  }
+  return numbers;
+}
+
+std::optional<int> Operation::Call(ReaderDevice& device, Series series, Choices& choices,
+                                   std::optional<size_t> null_argument) const {
   Numbers numbers{};
   for (size_t i = 1; i < parameters_.size(); ++i) {
     const Parameter& parameter = parameters_[i];
@@ -69,7 +78,7 @@ std::optional<int> Operation::Call(ReaderDevice& device, Series series, Choices&
       }
     }
     // A copy has no spare capacity in which an overrun could hide.
-    pointers[i] = memory.emplace_back(block).data();
+    if (i != null_argument) pointers[i] = memory.emplace_back(block).data();
   }
   return invoke_(member_, device, numbers, pointers);
 }

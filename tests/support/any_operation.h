@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <optional>
+#include <set>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -56,8 +57,13 @@ class Operation {
   // Its place in the table of virtual functions, as the Itanium C++ ABI lays that out.
   size_t slot() const;
 
+  // The numbers of the arguments that are pointers.
+  std::set<size_t> pointer_arguments() const;
+
   // The result, with 0 for a pointer or none. Nothing when the arguments needed too much memory.
-  std::optional<int> Call(ReaderDevice& device, Series series, Choices& choices) const;
+  // A `null_argument` is passed as null, and leaves the others as they would have been.
+  std::optional<int> Call(ReaderDevice& device, Series series, Choices& choices,
+                          std::optional<size_t> null_argument = {}) const;
 
  private:
   using AnyMember = void (ReaderDevice::*)();

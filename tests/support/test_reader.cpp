@@ -65,6 +65,7 @@ std::optional<Bytes> TestReader::Ask(Exchange exchange) {
 int TestReader::Transceive(uint8_t* buffer, int length, int max_answer, int timeout_ms) {
   constexpr int kLongestK5Request = 256;
   if (length < 0 || max_answer < 0 || (!r70_ && length > kLongestK5Request)) return -1;
+  if (!buffer && (length > 0 || max_answer > 0)) return -1;
   const std::optional<Bytes> answer = Ask({Bytes(buffer, buffer + length), timeout_ms, max_answer});
   if (answer && max_answer == 0) return 0;
   if (!answer || std::ssize(*answer) > max_answer) return -1;
