@@ -32,6 +32,8 @@ TEST(Exchange, RefusesNullPointers) {
   check_rows(kR70, {
       CALL(WriteUserMemory(0, 0, 1, nullptr)).Returns(kFailed),
       CALL(ReadClockHex(0, nullptr)).Returns(kFailed),
+      CALL(FindAndWriteBlock(0, 0, 4, out[0], nullptr)).Returns(kFailed),
+      CALL(FindIsoCard(0, nullptr, out[0], out[1])).Sends("040D").Sends("0400").Within(5100).Returns(kFailed),
       CALL(GetStorageInfo(0, 1, out[0], nullptr)).Sends("0519 01").Gets("00*8").Returns(kFailed),
   });
 }

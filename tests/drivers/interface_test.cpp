@@ -174,7 +174,7 @@ TEST(Interface, RefusesNullForEveryPointer) {
   for (const Series series : {kOnR70, kOnK5}) {
     for (const Operation& operation : all_operations()) {
       if ((operation.series() & series) == 0) continue;
-      EXPECT_EQ(unchecked_pointers(operation, series), std::set<size_t>())
+      ASSERT_EQ(unchecked_pointers(operation, series), std::set<size_t>())
           << operation.name() << (series == kOnR70 ? " on r70" : " on k5");
     }
   }
