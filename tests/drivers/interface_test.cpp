@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 
-#include "foundation/os/random.h"
 #include "support/any_operation.h"
 #include "support/fake_devices.h"
 #include "support/temp_folder.h"
@@ -62,8 +61,6 @@ using Script = std::vector<Bytes>;
 const std::vector<Script>& scripts() {
   static const Bytes sam = bytes("0000 AAAAAA9669");
   static const Bytes sam_read = sam + bytes("0054 000090 0001 0001 0001 01*74 C5");
-  static const Bytes aes_zeros =
-      bytes("90 66E94BD4EF8A2C3B884CFA59CA342B2E F795BD4A52E29ED713D313FA20E98DBC");
   static const std::vector<Script> all{
       // Plain fields, and counted ones.
       {bytes("01*64")},
@@ -75,9 +72,6 @@ const std::vector<Script>& scripts() {
       {bytes("0A 00 02 01*2")},
       {bytes("0B 00 0C 01*12")},
       {bytes("0C 01*8")},
-      // On each series, a card whose key and random number are zeros.
-      {bytes("0021") + aes_zeros},
-      {bytes("23 0A00") + aes_zeros},
       // A whole identity card; the security module, in one command and in a card read.
       {bytes("0108 000000 0100 0001 00*257")},
       {sam_read},
@@ -97,19 +91,12 @@ const std::vector<Script>& scripts() {
   return all;
 }
 
-class ZeroRandom final : public RandomSource {
-  bool Fill(ByteSpan out) override {
-    std::ranges::fill(out, 0);
-    return true;
-  }
-};
-
 // Leaves the state without which the operation has no use for its pointers.
-void lead_up_to(std::string_view name, ReaderDevice& device) {
-  std::array<uint8_t, 256> zeros{};
-  if (name.starts_with("CopyIdCard")) device.ReadIdCardWithFingerprint(0);
-  if (name == "GetLastCardAnswer") device.RequestTypeB(0, 0, 0, 0, zeros.data());
-  if (name.ends_with("Mac") || name.ends_with("MacHex")) device.AuthAesKey(0, 0, zeros.data());
+void lead_up_to(std::string_view name, TestReader& reader) {
+  std::array<uint8_t, 256> atqb{};
+  if (name.starts_with("CopyIdCard")) reader->ReadIdCardWithFingerprint(0);
+  if (name == "GetLastCardAnswer") reader->RequestTypeB(0, 0, 0, 0, atqb.data());
+  if (name.ends_with("Mac") || name.ends_with("MacHex")) reader.BeginAesSession();
 }
 
 struct Outcome {
@@ -125,7 +112,7 @@ Outcome try_out(const Operation& operation, Series series, const Script& script,
     const Response response{0, script[std::min(exchanges, script.size() - 1)]};
     return ++exchanges > kMostAnswers ? std::nullopt : std::optional(response);
   });
-  lead_up_to(operation.name(), reader.device());
+  lead_up_to(operation.name(), reader);
   const std::optional<int> result = operation.Call(reader.device(), series, choices, null_argument);
   return {result.value_or(kFailed), exchanges};
 }
@@ -167,8 +154,6 @@ std::set<size_t> unchecked_pointers(const Operation& operation, Series series) {
 // may need a new script.
 TEST(Interface, RefusesNullForEveryPointer) {
   const TempFolder for_the_photo_files;
-  ZeroRandom zeros;
-  const ScopedValue<RandomSource*> random(random_source, &zeros);
   FakeSerialBus bus;
   bus.plug = [](std::unique_ptr<Link>) {};  // a line that is hung up is not waited for
   for (const Series series : {kOnR70, kOnK5}) {
