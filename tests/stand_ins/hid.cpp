@@ -13,7 +13,6 @@ extern "C" {
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "foundation/os/win32/unique_handle.h"
@@ -77,19 +76,17 @@ class Device {
     return path_.c_str();
   }
 
-  // Once a program has opened the pipe, takes its output reports.
+  // Once a program has opened the pipe, takes its output reports. A system thread, for the
+  // toolchain's threads now and then leave an event behind, which tests would count as a leak.
   void Serve() {
-    if (!model.interrupt_out || server_.joinable()) return;
-    server_ = std::thread([this] {
-      Bytes report(IdSize(true) + BlockSize());
-      while (transfer(ReadFile, pipe_.get(), report.data(), report.size()))
-        TakeReport(report, true);
-    });
+    if (!model.interrupt_out || server_) return;
+    server_ = own_handle(CreateThread(nullptr, 0, TakeReports, this, 0, nullptr));
   }
 
   void Disconnect() {
     if (pipe_) DisconnectNamedPipe(pipe_.get());
-    if (server_.joinable()) server_.join();
+    if (server_) WaitForSingleObject(server_.get(), INFINITE);
+    server_.reset();
     pipe_.reset();
   }
 
@@ -149,6 +146,14 @@ class Device {
     }
   }
 
+  static DWORD WINAPI TakeReports(void* self) {
+    Device& device = *static_cast<Device*>(self);
+    Bytes report(device.IdSize(true) + device.BlockSize());
+    while (transfer(ReadFile, device.pipe_.get(), report.data(), report.size()))
+      device.TakeReport(report, true);
+    return 0;
+  }
+
   // Spins to the start of the next millisecond, for a sleep is not that exact.
   void Pace() const {
     using namespace std::chrono;
@@ -162,7 +167,7 @@ class Device {
 
   std::string path_;
   UniqueHandle pipe_;
-  std::thread server_;
+  UniqueHandle server_;
   std::deque<Bytes> features_;
 };
 
