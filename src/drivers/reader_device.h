@@ -335,8 +335,8 @@ class ReaderDevice {
     return kUnsupported;
   }
   // ExchangeIccApduProtocol that follows up one 6Cxx (again, with that Le as its last byte; an
-  // APDU of 4 bytes goes again unchanged) or 61xx (GET RESPONSE). The 6Cxx of a command that has
-  // data but no Le is handed out. Room: 255.
+  // APDU of 4 bytes or fewer goes again unchanged) or 61xx (GET RESPONSE). The 6Cxx of a command
+  // that has data but no Le is handed out. Room: 255.
   virtual Result ExchangeIccApduAuto(Handle, uint8_t length, const uint8_t* apdu,
                                      uint8_t* out_length, uint8_t* out) {
     return kUnsupported;
