@@ -13,7 +13,8 @@
 //    operation without that ending. Lengths still count bytes, so an output needs twice the room
 //    and one more. A name that ends in Alt is a second entry of the same operation.
 //  - A name that ends in a command word sends that command; what it means is up to the firmware.
-//  - The reader has 5 seconds for each command, on top of any wait that the caller asks for.
+//  - Each read and each write on the port has 5 seconds, on top of any wait that the caller asks
+//    for. A command makes several, so a slow reader can take longer over it.
 //  - Over USB an answer of a k5 reader ends after 66 reports. Whatever the Room, one with more than
 //    2040 bytes after its status gives kFailed.
 //  - The Reserved operations only hold their places.
@@ -246,7 +247,8 @@ class ReaderDevice {
 
   // ---- Reader control ----
 
-  // The firmware's version text; two characters from a k5 reader. Room: 256.
+  // The firmware's version text; two characters from a k5 reader, which has 200 ms to answer and
+  // is asked once more when the first try fails. Room: 256.
   virtual Result ReadVersion(Handle, char* out) { return kUnsupported; }
   // Restarts the reader.
   virtual Result ResetReader(Handle) { return kUnsupported; }
@@ -305,7 +307,8 @@ class ReaderDevice {
   // ---- Contact CPU cards and module seats ----
 
   // Chooses the seat that the contact operations go to: kUserCardSeat, or 13-15 and 17-21 for the
-  // module seats. An r70 reader refuses 10, and 16 keeps its seat.
+  // module seats. An r70 reader refuses 10, and 16 keeps its seat. On k5, 18-21 have no T=1 state
+  // of their own: they share that of the seat chosen before them.
   virtual Result SelectIccSlot(Handle, uint8_t seat_code) { return kUnsupported; }
   // Powers the card up and hands out its answer to reset. Room: 255.
   virtual Result ResetIcc(Handle, uint8_t* atr_length, uint8_t* atr) { return kUnsupported; }
@@ -331,8 +334,9 @@ class ReaderDevice {
                                             uint8_t* out_length, char* out_hex) {
     return kUnsupported;
   }
-  // ExchangeIccApduProtocol that follows up one 6Cxx (again, with that Le) or 61xx (GET RESPONSE).
-  // The 6Cxx of a command that has data but no Le is handed out. Room: 255.
+  // ExchangeIccApduProtocol that follows up one 6Cxx (again, with that Le as its last byte; an
+  // APDU of 4 bytes or fewer goes again unchanged) or 61xx (GET RESPONSE). The 6Cxx of a command
+  // that has data but no Le is handed out. Room: 255.
   virtual Result ExchangeIccApduAuto(Handle, uint8_t length, const uint8_t* apdu,
                                      uint8_t* out_length, uint8_t* out) {
     return kUnsupported;
@@ -2066,7 +2070,8 @@ class ReaderDevice {
   }
   virtual Result RunKeyModule0A0A(Handle, uint8_t a, uint8_t b) { return kUnsupported; }
   // Builds the PIN block of ISO 9564-1 format 0 and has it enciphered as by CipherWithKeyModule
-  // with a, b, c, 0, 0. The PAN has 12 digits or more, the PIN at most 14. Every failure gives -1.
+  // with a, b, c, 0, 0. The PAN has 12 digits or more, the PIN at most 14. A PAN of 12 digits is
+  // taken whole, its check digit included, which is not format 0. Every failure gives -1.
   // Room: 2041.
   virtual Result EncryptPinBlock(Handle, uint8_t a, uint8_t spare, uint8_t b, uint8_t c,
                                  const char* pan, int pan_length, const char* pin,

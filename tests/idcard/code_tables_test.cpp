@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "foundation/text.h"
 #include "support/operation_table.h"
@@ -56,22 +61,54 @@ void expect_names(const std::set<std::u16string_view>& names, size_t count, size
   }
 }
 
+std::vector<std::u16string> three_letter_codes() {
+  const std::u16string_view letters = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  std::vector<std::u16string> codes;
+  for (const char16_t a : letters) {
+    for (const char16_t b : letters) {
+      for (const char16_t c : letters) codes.push_back({a, b, c});
+    }
+  }
+  return codes;
+}
+
 TEST(CodeTables, EveryNameIsReachedAndFitsItsRoom) {
   const std::u16string_view digits = u"0123456789";
-  const std::u16string_view letters = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   std::set<std::u16string_view> nations;
   std::set<std::u16string_view> countries;
   for (const char16_t a : digits) {
     for (const char16_t b : digits) nations.insert(nation_text(std::u16string{a, b}));
   }
-  for (const char16_t a : letters) {
-    for (const char16_t b : letters) {
-      for (const char16_t c : letters) countries.insert(country_text(std::u16string{a, b, c}));
-    }
-  }
+  for (const std::u16string& code : three_letter_codes()) countries.insert(country_text(code));
   expect_names(nations, 60 + 1, 9);  // 57 and 97 share their name
   expect_names(countries, 249 + 1, 12);
 }
+
+#ifdef ISO_3166_CODES
+// The codes, every one and no other, are the alpha-3 codes of ISO 3166-1, as Debian's iso-codes
+// lists them. The names are the cards' own short forms, which are not ISO's, and are not compared.
+TEST(CodeTables, CountryCodesAreThoseOfIso3166) {
+  std::ifstream file(ISO_3166_CODES);
+  ASSERT_TRUE(file) << "No ISO 3166-1 list: install Debian's iso-codes";
+  const std::string list{std::istreambuf_iterator<char>(file), {}};
+  const std::string key = R"("alpha_3": ")";
+  std::set<std::string> iso;
+  for (size_t at = list.find(key); at != std::string::npos; at = list.find(key, at + 1)) {
+    iso.insert(list.substr(at + key.size(), 3));
+  }
+  std::set<std::string> table;
+  for (const std::u16string& code : three_letter_codes()) {
+    if (country_text(code) != u"无") table.insert(ucs2_to_utf8(code));
+  }
+  const auto only_in = [](const std::set<std::string>& these, const std::set<std::string>& others) {
+    std::vector<std::string> codes;
+    std::ranges::set_difference(these, others, std::back_inserter(codes));
+    return codes;
+  };
+  EXPECT_EQ(only_in(table, iso), std::vector<std::string>{}) << "codes that ISO 3166-1 lacks";
+  EXPECT_EQ(only_in(iso, table), std::vector<std::string>{}) << "codes that the table lacks";
+}
+#endif
 
 }  // namespace
 }  // namespace sdtapi::test
