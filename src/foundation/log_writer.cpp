@@ -72,7 +72,7 @@ int CallbackLog::WritePlain(const char* text) { return logger_->WritePlain(text)
 
 PortLog::PortLog(const std::optional<std::string>& path) {
   const char* name = path ? path->c_str() : nullptr;
-  if (ExternalLogger* logger = create_provider_logger()) {
+  if (ExternalLogger* logger = path ? create_provider_logger() : nullptr) {
     writer_ = std::make_unique<CallbackLog>(logger, log_provider_context, name);
   } else {
     writer_ = std::make_unique<FileLog>(name);

@@ -54,7 +54,8 @@ class CallbackLog final : public LogWriter {
   bool opened_;
 };
 
-// Writes to the host program's logger when it provides one, else to the file at `path`.
+// Writes to the host program's logger when it provides one, else to the file at `path`. Without a
+// path it writes nothing, and asks for no logger.
 class PortLog final : public LogWriter {
  public:
   explicit PortLog(const std::optional<std::string>& path);
