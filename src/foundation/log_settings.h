@@ -30,7 +30,8 @@ inline int log_level = 0;
 inline std::string log_folder;
 
 // When both are set, every log that `log_level` switches on asks the first for a logger, which gets
-// what the log's file would, and returns it through the second; a log that is off asks for none.
+// what the log's file would, and returns it through the second; a log that is off asks for none. A
+// throw from the first leaves that log to its file.
 inline void (*log_provider_create)(ExternalLogger** logger) = nullptr;
 inline void (*log_provider_destroy)(ExternalLogger* logger) = nullptr;
 

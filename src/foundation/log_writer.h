@@ -72,7 +72,7 @@ class PortLog final : public LogWriter {
   std::unique_ptr<LogWriter> writer_;
 };
 
-// Null unless both provider hooks are set.
+// Null unless both provider hooks are set, and when the first throws.
 ExternalLogger* create_provider_logger();
 
 // Today's file of each log, its folder created; nothing when the settings ask for no such log.

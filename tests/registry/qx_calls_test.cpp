@@ -55,6 +55,11 @@ class LineLogger : public ExternalLogger {
   std::string kind_;
 };
 
+class OpenThrowingLogger final : public LineLogger {
+ public:
+  bool Open(const char*, void*) override { throw std::runtime_error("from the host's logger"); }
+};
+
 Result read_card(Handle handle) {
   CardData card;
   return qx_SamAReadCardInfo(handle, 3, &card.text.length, card.text.bytes.data(),
@@ -87,11 +92,23 @@ TEST(QxCalls, LetNoExceptionOut) {
   EXPECT_EQ(read_card(180), kOk);
   reader.tamper = [](Bytes&) { throw std::runtime_error("from the host's adapter"); };
   EXPECT_EQ(read_card(180), kFailed);
-  const ScopedValue create(log_provider_create, [](ExternalLogger**) { throw std::bad_alloc(); });
-  {
-    const ScopedValue destroy(log_provider_destroy, [](ExternalLogger*) {});
-    EXPECT_EQ(read_card(180), kFailed);
+  reader.tamper = nullptr;
+
+  const TempFolder folder;
+  const ScopedValue level(log_level, 1);
+  const ScopedValue destroy(log_provider_destroy, [](ExternalLogger* logger) {
+    delete logger;
+    throw std::runtime_error("from the host's logger");
+  });
+  for (const auto make :
+       {LineLogger::Create, +[](ExternalLogger** logger) { *logger = new OpenThrowingLogger; }}) {
+    const ScopedValue create(log_provider_create, make);
+    EXPECT_EQ(read_card(180), kOk);
   }
+  const ScopedValue create(log_provider_create, [](ExternalLogger**) { throw std::bad_alloc(); });
+  EXPECT_EQ(read_card(180), kOk);
+  EXPECT_EQ(daily_log("func"), (Lines{"function:[len:19]qx_SamAReadCardInfo", "  return:[len:1]0"}))
+      << "without a logger, the file";
   EXPECT_EQ(qx_exit(180), kOk);
 }
 
