@@ -11,7 +11,7 @@ class ExternalLogger {
  public:
   virtual ~ExternalLogger() = default;
 
-  // `path` is the file that the library would have written; null when that log is switched off.
+  // `path` is the file that the library would have written.
   virtual bool Open(const char* path, void* context) = 0;
   // Called only after an Open that returned true.
   virtual void Close() = 0;
@@ -29,7 +29,9 @@ inline int log_level = 0;
 // the current directory; otherwise it ends with a separator. Above 502 characters there is no log.
 inline std::string log_folder;
 
-// When both are set, every log asks the first for a logger and returns it through the second.
+// When both are set, every log that `log_level` switches on asks the first for a logger, which gets
+// what the log's file would, and returns it through the second; a log that is off asks for none. A
+// throw from the first leaves that log to its file.
 inline void (*log_provider_create)(ExternalLogger** logger) = nullptr;
 inline void (*log_provider_destroy)(ExternalLogger* logger) = nullptr;
 

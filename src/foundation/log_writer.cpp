@@ -54,10 +54,13 @@ int FileLog::WriteLine(const char* label, size_t length, const char* text, const
 }
 
 CallbackLog::CallbackLog(ExternalLogger* logger, void* context, const char* path)
-    : logger_(logger, log_provider_destroy), opened_(logger->Open(path, context)) {}
+    : logger_(logger, log_provider_destroy),
+      opened_(no_throw(false, [&] { return logger->Open(path, context); })) {}
 
 CallbackLog::~CallbackLog() {
   if (opened_) no_throw([this] { logger_->Close(); });
+  // Handed back here, for the destructor of logger_ could not stop what the hook throws.
+  no_throw([this] { logger_.get_deleter()(logger_.release()); });
 }
 
 int CallbackLog::WriteHex(ByteView data, const char* label, const char* suffix) {
@@ -72,7 +75,7 @@ int CallbackLog::WritePlain(const char* text) { return logger_->WritePlain(text)
 
 PortLog::PortLog(const std::optional<std::string>& path) {
   const char* name = path ? path->c_str() : nullptr;
-  if (ExternalLogger* logger = create_provider_logger()) {
+  if (ExternalLogger* logger = path ? create_provider_logger() : nullptr) {
     writer_ = std::make_unique<CallbackLog>(logger, log_provider_context, name);
   } else {
     writer_ = std::make_unique<FileLog>(name);
@@ -80,9 +83,12 @@ PortLog::PortLog(const std::optional<std::string>& path) {
 }
 
 ExternalLogger* create_provider_logger() {
-  ExternalLogger* logger = nullptr;
-  if (log_provider_create && log_provider_destroy) log_provider_create(&logger);
-  return logger;
+  if (!log_provider_create || !log_provider_destroy) return nullptr;
+  return no_throw(nullptr, [] {
+    ExternalLogger* logger = nullptr;
+    log_provider_create(&logger);
+    return logger;
+  });
 }
 
 std::optional<std::string> call_log_path() { return daily_log_path("func", 1); }

@@ -54,7 +54,8 @@ class CallbackLog final : public LogWriter {
   bool opened_;
 };
 
-// Writes to the host program's logger when it provides one, else to the file at `path`.
+// Writes to the host program's logger when it provides one, else to the file at `path`. Without a
+// path it writes nothing, and asks for no logger.
 class PortLog final : public LogWriter {
  public:
   explicit PortLog(const std::optional<std::string>& path);
@@ -71,7 +72,7 @@ class PortLog final : public LogWriter {
   std::unique_ptr<LogWriter> writer_;
 };
 
-// Null unless both provider hooks are set.
+// Null unless both provider hooks are set, and when the first throws.
 ExternalLogger* create_provider_logger();
 
 // Today's file of each log, its folder created; nothing when the settings ask for no such log.
