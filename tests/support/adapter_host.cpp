@@ -66,6 +66,7 @@ void SDTAPI_STDCALL AdapterHost::Create(const char* transport, PortAdapter** ada
 void SDTAPI_STDCALL AdapterHost::Release(PortAdapter* adapter) {
   --instance_->adapters_alive;
   delete adapter;
+  if (instance_->throwing) throw std::runtime_error("from the release");
 }
 
 std::string parameter_of(const std::string& model) {

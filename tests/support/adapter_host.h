@@ -21,7 +21,7 @@ class AdapterHost {
   // Every "<transport> <name>" that an adapter was asked to open.
   std::vector<std::string> opens;
 
-  // Whether adapters throw at the end of Purge and Close.
+  // Whether adapters throw at the end of Purge and Close, and the release after handing one back.
   bool throwing = false;
 
   int adapters_alive = 0;

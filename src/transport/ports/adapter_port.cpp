@@ -21,6 +21,12 @@ AdapterPort::AdapterPort(AdapterPtr adapter, int parameter, const PortParams& pa
   *opened = Reopen();
 }
 
+AdapterPort::~AdapterPort() {
+  Close();
+  // Handed back here, for the destructor of adapter_ could not stop what the hook throws.
+  no_throw([this] { adapter_.get_deleter()(adapter_.release()); });
+}
+
 void AdapterPort::Purge() {
   no_throw([this] { adapter_->Purge(); });
 }

@@ -14,7 +14,7 @@ using AdapterPtr = std::unique_ptr<PortAdapter, AdapterRelease>;
 class AdapterPort final : public TracedPort {
  public:
   AdapterPort(AdapterPtr adapter, int parameter, const PortParams& params, bool* opened);
-  ~AdapterPort() override { Close(); }
+  ~AdapterPort() override;
 
   void Purge() override;
   int Available() override;
