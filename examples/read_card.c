@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 
+/* The DLL's own readers ignore the port number; the fallback, sdtapi_origin.dll, takes it. */
 enum { kPort = 1001 };
 
 static void expect(const char* step, int result, int success) {
@@ -28,7 +29,7 @@ static void print_field(const char* label, const unsigned char* text, int first,
 
 int main(void) {
   char module[SDT_SAMID_SIZE];
-  unsigned char reply[8];
+  unsigned char reply[SDT_FIND_SIZE];
   unsigned char text[SDT_TEXT_SIZE] = {0};
   unsigned char photo[SDT_PHOTO_SIZE];
   unsigned text_length;
@@ -45,6 +46,7 @@ int main(void) {
   SDT_ClosePort(kPort);
 
   printf("%-12s%s\n", "Module", module);
+  /* Some fields of a resident's card: the character where each begins, and its width. */
   print_field("Name", text, 0, 15);
   print_field("Born", text, 18, 8);
   print_field("Address", text, 26, 35);
