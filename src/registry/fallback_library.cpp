@@ -34,6 +34,8 @@ const FallbackEntries* FallbackLibrary::Load() {
   if (!loaded_) {
     Library library("sdtapi_origin.dll");
     loaded_ = library.loaded();
+    // A copy of this library under that name would pass each call on to itself, without end.
+    if (library.is_this_module()) return nullptr;
     entries_ = find_entries(library);
     // Windows forbids unloading it from our own unloading, and no earlier moment is safe.
     library.Detach();

@@ -223,6 +223,18 @@ TEST_F(Fallback, ThatLacksAnEntryIsNeverCalled) {
   EXPECT_EQ(LastCall(), "");
 }
 
+// As an installer run twice leaves it.
+TEST_F(Fallback, ThatIsACopyOfThisLibraryOpensNoReader) {
+  Install("sdtapi.dll");
+  EXPECT_EQ(Open(), SDT_OPEN_FAILED);
+  unsigned baud = 0;
+  EXPECT_EQ(ENTRY(dll, SDT_GetCOMBaud)(7, &baud), SDT_OK);
+  EXPECT_EQ(baud, 115200U);
+  usb_plug(kR70U);
+  EXPECT_EQ(Open(), SDT_OK);
+  EXPECT_EQ(Find(), SDT_FOUND);
+}
+
 TEST_F(Fallback, ItsReadOutdatesTheCardOfTheOwnReader) {
   Install("fallback_whole.dll");
   usb_plug(kR70U);

@@ -18,6 +18,9 @@ class LibraryLoader {
 // The system's loader, unless replaced.
 extern LibraryLoader* library_loader;
 
+// The module that holds this code, as the system's loader knows it; null where there is none.
+void* this_module();
+
 // A dynamic library, loaded for as long as this object lives.
 class Library {
  public:
@@ -29,6 +32,9 @@ class Library {
   }
 
   bool loaded() const { return module_ != nullptr; }
+
+  // Whether it is the module that holds this code. A copy of that file under another name is not.
+  bool is_this_module() const { return module_ && module_ == this_module(); }
 
   // Null when the library is not loaded or lacks the name.
   template <typename FunctionPointer>

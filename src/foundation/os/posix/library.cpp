@@ -17,4 +17,6 @@ constinit NoLibraries no_libraries;
 
 constinit LibraryLoader* library_loader = &no_libraries;
 
+void* this_module() { return nullptr; }
+
 }  // namespace sdtapi

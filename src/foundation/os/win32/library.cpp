@@ -21,4 +21,12 @@ constinit SystemLoader system_loader;
 
 constinit LibraryLoader* library_loader = &system_loader;
 
+void* this_module() {
+  HMODULE module = nullptr;
+  GetModuleHandleExA(
+      GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+      reinterpret_cast<LPCSTR>(&system_loader), &module);
+  return module;
+}
+
 }  // namespace sdtapi
