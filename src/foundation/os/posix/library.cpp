@@ -19,4 +19,6 @@ constinit LibraryLoader* library_loader = &no_libraries;
 
 void* this_module() { return nullptr; }
 
+std::vector<std::string> library_folders() { return {}; }
+
 }  // namespace sdtapi
