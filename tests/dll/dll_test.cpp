@@ -277,16 +277,28 @@ TEST_F(Fallback, ThatIsACopyOfThisLibraryOpensNoReader) {
   EXPECT_EQ(Find(), SDT_FOUND);
 }
 
+// An own reader that answers again takes over, and the fallback's reader is left open.
 TEST_F(Fallback, ItsReadOutdatesTheCardOfTheOwnReader) {
   Install("fallback_whole.dll");
-  usb_plug(kR70U);
+  usb_present_card(usb_plug(kR70U), 3);
   EXPECT_EQ(Find(), SDT_FOUND);
   usb_unplug_all();
   EXPECT_EQ(Open(), SDT_OK);
   EXPECT_EQ(Find(), 1004);
   usb_plug(kR70U);
   EXPECT_EQ(Open(), SDT_OK);
-  EXPECT_EQ(dll.Card(), IdCard());
+  EXPECT_EQ(LastCall().substr(0, 20), "SDT_StartFindIDCard ");
+
+  std::array<uint8_t, SDT_TEXT_SIZE> text{};
+  std::array<uint8_t, SDT_PHOTO_SIZE> photo{};
+  unsigned text_length = 9;
+  unsigned photo_length = 9;
+  EXPECT_EQ(
+      ENTRY(dll, SDT_ReadBaseMsg)(1001, text.data(), &text_length, photo.data(), &photo_length, 0),
+      SDT_FAILED);
+  EXPECT_EQ(text_length + photo_length, 0U);
+  EXPECT_EQ(Find(), SDT_FOUND);
+  EXPECT_EQ(dll.Card(), invented_card());
 }
 
 }  // namespace
