@@ -8,6 +8,7 @@
 #include "dll/import_patch.h"
 #include "foundation/files.h"
 #include "foundation/os/folders.h"
+#include "foundation/os/library.h"
 #include "support/temp_folder.h"
 
 namespace sdtapi::test {
@@ -52,6 +53,7 @@ TEST(Files, AreReachedWithCriticalErrorsFailingTheCall) {
       {"kernel32", "CreateDirectoryA", like(&CreateDirectoryA), [] { make_dir("a"); }},
       {"kernel32", "GetFileAttributesA", like(&GetFileAttributesA), [] { path_exists("a"); }},
       {"kernel32", "MoveFileExA", like(&MoveFileExA), [] { rename_file("a", "b"); }},
+      {"kernel32", "LoadLibraryA", like(&LoadLibraryA), [] { const Library library("a"); }},
   };
   DWORD before = 0;
   SetThreadErrorMode(SEM_NOOPENFILEERRORBOX, &before);

@@ -4,26 +4,10 @@
 
 #include <string>
 
+#include "foundation/os/win32/critical_errors.h"
 #include "foundation/os/win32/unique_handle.h"
 
 namespace sdtapi {
-namespace {
-
-// On a drive without its medium, Windows would ask the user to insert one, and the call would wait
-// for an answer that nobody at an unattended counter gives. While this lives, this thread's calls
-// fail instead.
-class NoCriticalErrorDialog {
- public:
-  NoCriticalErrorDialog() { SetThreadErrorMode(previous_ | SEM_FAILCRITICALERRORS, nullptr); }
-  NoCriticalErrorDialog(const NoCriticalErrorDialog&) = delete;
-  NoCriticalErrorDialog& operator=(const NoCriticalErrorDialog&) = delete;
-  ~NoCriticalErrorDialog() { SetThreadErrorMode(previous_, nullptr); }
-
- private:
-  const DWORD previous_ = GetThreadErrorMode();
-};
-
-}  // namespace
 
 const char kPathSeparator = '\\';
 

@@ -5,12 +5,17 @@
 #include <array>
 #include <string_view>
 
+#include "foundation/os/win32/critical_errors.h"
+
 namespace sdtapi {
 namespace {
 
 class SystemLoader final : public LibraryLoader {
  public:
-  void* Load(const char* name) override { return LoadLibraryA(name); }
+  void* Load(const char* name) override {
+    const NoCriticalErrorDialog failing;
+    return LoadLibraryA(name);
+  }
   Symbol Find(void* module, const char* name) override {
     return reinterpret_cast<Symbol>(
         reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(module), name)));
