@@ -5,9 +5,11 @@
  *   SDT_OpenPort, then for each card SDT_StartFindIDCard, SDT_SelectIDCard and SDT_ReadBaseMsg,
  *   and at the end SDT_ClosePort.
  *
- * SDT_OpenPort looks for a supported USB reader. When none answers it loads sdtapi_origin.dll, and
- * if that opens a reader, every later call is passed to it unchanged and gives its result. What
- * follows describes the calls with a supported reader.
+ * SDT_OpenPort looks for a supported USB reader first, also after sdtapi_origin.dll opened one.
+ * When none answers it loads sdtapi_origin.dll, and if that opens a reader, the calls that follow
+ * are passed to it unchanged and give its results. When a supported reader answers, it takes over,
+ * and the reader that sdtapi_origin.dll opened stays open. A new SDT_OpenPort keeps the last card
+ * until the next SDT_StartFindIDCard. What follows describes the calls with a supported reader.
  *
  * iPort    matters to sdtapi_origin.dll only.
  * iIfOpen  when not 0, a call that talks to the reader opens it first and closes it afterwards.

@@ -7,9 +7,7 @@
 
 namespace sdtapi {
 
-File open_file(const char* path, const char* mode) {
-  return File(std::fopen(path, (std::string(mode) + kNotInherited).c_str()));
-}
+File open_file(const char* path, const char* mode) { return File(open_stream(path, mode)); }
 
 std::optional<Buffer> load_file(const char* path) {
   const File file = open_file(path, "rb");

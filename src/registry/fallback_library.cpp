@@ -1,5 +1,8 @@
 #include "registry/fallback_library.h"
 
+#include <string>
+
+#include "foundation/no_throw.h"
 #include "foundation/os/library.h"
 
 namespace sdtapi {
@@ -32,11 +35,19 @@ std::optional<FallbackEntries> find_entries(const Library& library) {
 const FallbackEntries* FallbackLibrary::Load() {
   const LockGuard guard(lock_);
   if (!loaded_) {
-    Library library("sdtapi_origin.dll");
-    loaded_ = library.loaded();
-    entries_ = find_entries(library);
+    std::optional<Library> library;
+    // Without the memory for its names, it is not found this time.
+    no_throw([&] {
+      for (const std::string& folder : library_folders()) {
+        if (library.emplace((folder + "sdtapi_origin.dll").c_str()).loaded()) break;
+      }
+    });
+    loaded_ = library && library->loaded();
+    // A copy of this library under that name would pass each call on to itself, without end.
+    if (!loaded_ || library->is_this_module()) return nullptr;
+    entries_ = find_entries(*library);
     // Windows forbids unloading it from our own unloading, and no earlier moment is safe.
-    library.Detach();
+    library->Detach();
   }
   return entries_ ? &*entries_ : nullptr;
 }

@@ -3,6 +3,8 @@
 
 #include <array>
 #include <filesystem>
+#include <random>
+#include <string>
 
 #include "dll/import_patch.h"
 #include "dll/loaded_dll.h"
@@ -19,7 +21,7 @@ BOOLEAN WINAPI no_longer_queue(HANDLE, ULONG) { return FALSE; }
 
 class Dll : public testing::Test {
  protected:
-  Dll() { usb_unplug_all(); }
+  explicit Dll(const char* path = "sdtapi.dll") : dll(path) { usb_unplug_all(); }
 
   int Open() { return ENTRY(dll, SDT_OpenPort)(1001); }
   int Find() { return ENTRY(dll, SDT_StartFindIDCard)(1001, std::array<uint8_t, 4>().data(), 0); }
@@ -145,20 +147,43 @@ TEST_F(Dll, RunningOutOfMemoryFailsTheCall) {
   EXPECT_EQ(Find(), SDT_FOUND);
 }
 
-class Fallback : public Dll {
+std::filesystem::path program_folder() {
+  std::array<char, MAX_PATH> program{};
+  GetModuleFileNameA(nullptr, program.data(), program.size());
+  return std::filesystem::path(program.data()).parent_path();
+}
+
+// A copy of the DLL in a folder of its own, which is neither the program's folder nor the current
+// directory. A fallback library put beside it reaches no other program.
+struct DllFolder {
+  DllFolder() {
+    std::filesystem::create_directory(dll_folder);
+    std::filesystem::copy_file(program_folder() / "sdtapi.dll", dll_folder / "sdtapi.dll");
+  }
+  DllFolder(const DllFolder&) = delete;
+  DllFolder& operator=(const DllFolder&) = delete;
+  ~DllFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dll_folder, ignored);
+  }
+
+  const std::filesystem::path dll_folder = std::filesystem::temp_directory_path() /
+                                           ("sdtapi-dll-" + std::to_string(std::random_device()()));
+};
+
+// The folder comes first, so that the copy is there before the DLL is loaded and after it is freed.
+class Fallback : protected DllFolder, public Dll {
  protected:
+  Fallback() : Dll((dll_folder / "sdtapi.dll").string().c_str()) {}
   ~Fallback() override {
     if (Module()) FreeLibrary(Module());
   }
 
   static HMODULE Module() { return GetModuleHandleA("sdtapi_origin.dll"); }
 
-  // Into the current directory, where Windows looks for a bare name.
-  static void Install(const char* stand_in) {
-    std::array<char, MAX_PATH> program{};
-    GetModuleFileNameA(nullptr, program.data(), program.size());
-    std::filesystem::copy_file(std::filesystem::path(program.data()).replace_filename(stand_in),
-                               "sdtapi_origin.dll");
+  void Install(const char* stand_in) const { Install(stand_in, dll_folder); }
+  static void Install(const char* stand_in, const std::filesystem::path& folder) {
+    std::filesystem::copy_file(program_folder() / stand_in, folder / "sdtapi_origin.dll");
   }
 
   static std::string LastCall() {
@@ -223,16 +248,57 @@ TEST_F(Fallback, ThatLacksAnEntryIsNeverCalled) {
   EXPECT_EQ(LastCall(), "");
 }
 
+TEST_F(Fallback, IsTakenFromBesideTheDllButNotFromTheCurrentDirectoryOrPath) {
+  const std::filesystem::path on_path = std::filesystem::absolute("on_path");
+  std::filesystem::create_directory(on_path);
+  std::array<char, 32768> path{};
+  GetEnvironmentVariableA("PATH", path.data(), path.size());
+  SetEnvironmentVariableA("PATH", (on_path.string() + ';' + path.data()).c_str());
+  Install("fallback_whole.dll", ".");
+  Install("fallback_whole.dll", on_path);
+  EXPECT_EQ(Open(), SDT_OPEN_FAILED);
+  EXPECT_EQ(Module(), nullptr);
+  SetEnvironmentVariableA("PATH", path.data());
+
+  Install("fallback_whole.dll");
+  EXPECT_EQ(Open(), SDT_OK);
+  EXPECT_EQ(LastCall(), "SDT_OpenPort 1001");
+}
+
+// As an installer run twice leaves it.
+TEST_F(Fallback, ThatIsACopyOfThisLibraryOpensNoReader) {
+  Install("sdtapi.dll");
+  EXPECT_EQ(Open(), SDT_OPEN_FAILED);
+  unsigned baud = 0;
+  EXPECT_EQ(ENTRY(dll, SDT_GetCOMBaud)(7, &baud), SDT_OK);
+  EXPECT_EQ(baud, 115200U);
+  usb_plug(kR70U);
+  EXPECT_EQ(Open(), SDT_OK);
+  EXPECT_EQ(Find(), SDT_FOUND);
+}
+
+// An own reader that answers again takes over, and the fallback's reader is left open.
 TEST_F(Fallback, ItsReadOutdatesTheCardOfTheOwnReader) {
   Install("fallback_whole.dll");
-  usb_plug(kR70U);
+  usb_present_card(usb_plug(kR70U), 3);
   EXPECT_EQ(Find(), SDT_FOUND);
   usb_unplug_all();
   EXPECT_EQ(Open(), SDT_OK);
   EXPECT_EQ(Find(), 1004);
   usb_plug(kR70U);
   EXPECT_EQ(Open(), SDT_OK);
-  EXPECT_EQ(dll.Card(), IdCard());
+  EXPECT_EQ(LastCall().substr(0, 20), "SDT_StartFindIDCard ");
+
+  std::array<uint8_t, SDT_TEXT_SIZE> text{};
+  std::array<uint8_t, SDT_PHOTO_SIZE> photo{};
+  unsigned text_length = 9;
+  unsigned photo_length = 9;
+  EXPECT_EQ(
+      ENTRY(dll, SDT_ReadBaseMsg)(1001, text.data(), &text_length, photo.data(), &photo_length, 0),
+      SDT_FAILED);
+  EXPECT_EQ(text_length + photo_length, 0U);
+  EXPECT_EQ(Find(), SDT_FOUND);
+  EXPECT_EQ(dll.Card(), invented_card());
 }
 
 }  // namespace

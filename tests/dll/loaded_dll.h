@@ -15,7 +15,7 @@ Function* entry_of(HMODULE module, const char* name) {
 // sdtapi.dll, freshly loaded and called by name, as an application in any language would.
 class LoadedDll {
  public:
-  LoadedDll() = default;
+  explicit LoadedDll(const char* path = "sdtapi.dll") : module_(LoadLibraryA(path)) {}
   LoadedDll(const LoadedDll&) = delete;
   LoadedDll& operator=(const LoadedDll&) = delete;
   ~LoadedDll() { FreeLibrary(module_); }
@@ -26,7 +26,7 @@ class LoadedDll {
   IdCard Card() const;
 
  private:
-  HMODULE module_ = LoadLibraryA("sdtapi.dll");
+  HMODULE module_;
 };
 
 #define ENTRY(dll, name) ::sdtapi::test::entry_of<decltype(name)>((dll).module(), #name)

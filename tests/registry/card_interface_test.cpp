@@ -120,6 +120,15 @@ TEST_F(Exports, AReadThatLeavesTheReaderOpenIsTheLastToLookForACard) {
   EXPECT_EQ(Read(1), Outcome(SDT_OK, 0));
 }
 
+TEST_F(Exports, KeepTheCardAcrossAnOpenUntilTheNextFind) {
+  EXPECT_EQ(Find(), SDT_FOUND);
+  Present(1);
+  ASSERT_EQ(cards.OpenPort(1), SDT_OK);
+  EXPECT_EQ(Read(), Outcome(SDT_OK, 0));
+  EXPECT_EQ(Find(), SDT_FOUND);
+  EXPECT_EQ(Read(), Outcome(SDT_OK, 1));
+}
+
 TEST_F(Exports, AFindThatCannotOpenLeavesItsOutputAndForgetsTheCard) {
   Bytes reply = bytes("FF*5");
   EXPECT_EQ(cards.StartFindIDCard(1, reply.data(), 0), SDT_FOUND);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdio>
+
 namespace sdtapi {
 
 extern const char kPathSeparator;
 
-// The letter in a mode of fopen that keeps the file from the programs that the process starts.
-extern const char kNotInherited;
+// As fopen, but no program that the process starts inherits the file.
+std::FILE* open_stream(const char* path, const char* mode);
 
 // Creates one level. False also when the folder was already there.
 bool make_dir(const char* path);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace sdtapi {
 
 class LibraryLoader {
@@ -18,6 +21,14 @@ class LibraryLoader {
 // The system's loader, unless replaced.
 extern LibraryLoader* library_loader;
 
+// The module that holds this code, as the system's loader knows it; null where there is none.
+void* this_module();
+
+// Where a library that comes with this one is taken from, in order: the folder of the module that
+// holds this code, the program's folder and the system folder, each ending in a separator. Never
+// the current directory nor PATH, where whatever a user left with that name would run.
+std::vector<std::string> library_folders();
+
 // A dynamic library, loaded for as long as this object lives.
 class Library {
  public:
@@ -29,6 +40,9 @@ class Library {
   }
 
   bool loaded() const { return module_ != nullptr; }
+
+  // Whether it is the module that holds this code. A copy of that file under another name is not.
+  bool is_this_module() const { return module_ && module_ == this_module(); }
 
   // Null when the library is not loaded or lacks the name.
   template <typename FunctionPointer>

@@ -5,11 +5,15 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
 
 namespace sdtapi {
 
 const char kPathSeparator = '/';
-const char kNotInherited = 'e';
+
+std::FILE* open_stream(const char* path, const char* mode) {
+  return std::fopen(path, (std::string(mode) + 'e').c_str());
+}
 
 bool make_dir(const char* path) { return mkdir(path, 0777) == 0; }
 

@@ -17,4 +17,8 @@ constinit NoLibraries no_libraries;
 
 constinit LibraryLoader* library_loader = &no_libraries;
 
+void* this_module() { return nullptr; }
+
+std::vector<std::string> library_folders() { return {}; }
+
 }  // namespace sdtapi
