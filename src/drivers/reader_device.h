@@ -1221,9 +1221,10 @@ class ReaderDevice {
   virtual Result ReadTwoZoneCardHex(Handle, uint8_t address, uint8_t length, char* hex) {
     return kUnsupported;
   }
-  // k5: erases and rewrites the 16-bit words around the data, which may span up to 250 bytes. A
-  // failure on the way can leave them erased, and repeating the write does not bring back the
-  // neighbouring bytes among them.
+  // k5: erases and rewrites the 16-bit words around the data, which may span up to 250 bytes. Data
+  // that runs past address 255 does not fit, and no word beyond it is touched. A failure on the way
+  // can leave the words erased, and repeating the write does not bring back the neighbouring bytes
+  // among them.
   virtual Result WriteTwoZoneCard(Handle, uint8_t address, uint8_t length, const uint8_t* data) {
     return kUnsupported;
   }
