@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "support/test_reader.h"
 
@@ -23,10 +24,26 @@ enum class Fault {
 
 inline constexpr std::array kEveryFault{Fault::kRefused, Fault::kLost, Fault::kUnanswered};
 
+// By the number of exchanges before the one that fails.
+using FaultSet = std::map<size_t, Fault>;
+
+// None, each fault at each of the first `exchanges`, and each pair of them.
+inline std::vector<FaultSet> up_to_two_faults(size_t exchanges) {
+  std::vector<FaultSet> sets{{}};
+  for (size_t first = 0; first < exchanges; ++first) {
+    for (const Fault fault : kEveryFault) {
+      sets.push_back({{first, fault}});
+      for (size_t second = first + 1; second < exchanges; ++second) {
+        for (const Fault other : kEveryFault) sets.push_back({{first, fault}, {second, other}});
+      }
+    }
+  }
+  return sets;
+}
+
 class ExchangeFaults {
  public:
-  // By the number of exchanges before the one that fails.
-  std::map<size_t, Fault> at;
+  FaultSet at;
   size_t exchanges = 0;
 
   // What `serve`, which carries the command out, answers, as the fault of this exchange leaves it.
