@@ -588,8 +588,8 @@ class ReaderDevice {
     return kUnsupported;
   }
   // r70: `block_count` must be 1, and 4 bytes are taken whatever `data_length` is, though the hex
-  // form needs that many. k5: after a write that the reader cannot confirm, `block` is read back; 1
-  // when it differs in any byte that was written to it.
+  // form needs that many. k5: after a write that the reader cannot confirm, the blocks are read
+  // back; 1 when they differ in any byte that was written, -1 when fewer bytes come back.
   virtual Result WriteBlockIso15693(Handle, uint8_t flags, uint8_t block, uint8_t block_count,
                                     const uint8_t* uid, uint8_t data_length, const uint8_t* data) {
     return kUnsupported;
