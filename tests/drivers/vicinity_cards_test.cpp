@@ -36,6 +36,7 @@ TEST(VicinityCards, R70Requests) {
           .NoLess().Gives(2, "A1A2"),
       carried(CALL(ReadBlocksIso15693Hex(0, 0x32, 5, 3, kUid, out[0], out[1])), "32 23 05 03", "00 A1").Gives(1, "A1"),
       carried(CALL(WriteBlockIso15693Hex(0, 0x22, 5, 1, kUid, 5, "A1A2A3A4A5")), "22 21" + uid + "05 A1A2A3A4", "00"),
+      carried(CALL(WriteBlockIso15693Hex(0, 0x02, 6, 1, kUid, 4, "B1B2B3B4")), "02 21 06 B1B2B3B4", "00"),
       carried(CALL(WriteBlockIso15693(0, 0x02, 5, 1, nullptr, 0, in("A1A2A3A4"))), "02 21 05 A1A2A3A4", "00"),
       carried(CALL(LockBlockIso15693Hex(0, 0x02, 5, kUid)), "02 22 05", "00"),
       carried(CALL(WriteAfiIso15693Hex(0, 0x22, 7, kUid)), "22 27" + uid + "07", "00"),
