@@ -592,8 +592,8 @@ class ReaderDevice {
     return kUnsupported;
   }
   // r70: `block_count` must be 1, and 4 bytes are taken whatever `data_length` is, though the hex
-  // form needs that many. k5: after a write that the reader cannot confirm, `block` is read back; 1
-  // when it differs in any byte that was written to it.
+  // form needs that many. k5: after a write that the reader cannot confirm, the blocks are read
+  // back; 1 when they differ in any byte that was written, -1 when fewer bytes come back.
   virtual Result WriteBlockIso15693(Handle, uint8_t flags, uint8_t block, uint8_t block_count,
                                     const uint8_t* uid, uint8_t data_length, const uint8_t* data) {
     return kUnsupported;
@@ -1225,9 +1225,10 @@ class ReaderDevice {
   virtual Result ReadTwoZoneCardHex(Handle, uint8_t address, uint8_t length, char* hex) {
     return kUnsupported;
   }
-  // k5: erases and rewrites the 16-bit words around the data, which may span up to 250 bytes. A
-  // failure on the way can leave them erased, and repeating the write does not bring back the
-  // neighbouring bytes among them.
+  // k5: erases and rewrites the 16-bit words around the data, which may span up to 250 bytes. Data
+  // that runs past address 255 does not fit, and no word beyond it is touched. A failure on the way
+  // can leave the words erased, and repeating the write does not bring back the neighbouring bytes
+  // among them.
   virtual Result WriteTwoZoneCard(Handle, uint8_t address, uint8_t length, const uint8_t* data) {
     return kUnsupported;
   }

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "support/exchange_faults.h"
 #include "support/operation_table.h"
 
 namespace sdtapi::test {
@@ -81,7 +87,7 @@ TEST(ReaderMemory, StoredFields) {
       CALL(ReadStoredText2(0, out[0])).Sends("0502 00000020 00000020").Gets("' a b ' 00 FF*26").Gives("a b"),
       CALL(WriteStoredText3(0, "")).Sends("0503 00000040 00000020 20*32"),
       CALL(ReadStoredBytes(0, out[0])).Sends("0502 00000060 00000008").Gets(ramp(8)).NoLess().Gives(ramp(8)),
-      CALL(WriteStoredTaggedText(0, "x")).Sends("0503 00000068 00000002 AA55").Sends("0503 0000006A 00000020 'x' 20*31"),
+      CALL(WriteStoredTaggedText(0, "x")).Sends("0503 0000006A 00000020 'x' 20*31").Sends("0503 00000068 00000002 AA55"),
       CALL(WriteStoredTaggedText(0, std::string(33, 'x').c_str())).Returns(kFailed),
       CALL(ReadStoredTaggedText(0, out[0])).Sends("0502 00000068 00000002").Gets("AA56").Gives(""),
   });
@@ -97,6 +103,66 @@ TEST(ReaderMemory, StoredFields) {
 }
 
 // clang-format on
+
+// The memory of a reader of either series, as far as the stored fields reach it. It begins with
+// bytes that no one wrote as a field.
+struct FieldMemory {
+  std::optional<Response> operator()(const Exchange& exchange) {
+    return faults.Carry([&] { return Serve(exchange.request); });
+  }
+
+  // r70: 0502 and 0503 with a 32-bit address and length. k5: 37 and 38 with a 16-bit
+  // little-endian address and a count byte.
+  Response Serve(const Bytes& request) {
+    const bool r70 = request.at(0) == 0x05;
+    const auto number = [&](size_t at) {
+      return size_t{request.at(at)} << 24 | size_t{request.at(at + 1)} << 16 |
+             size_t{request.at(at + 2)} << 8 | request.at(at + 3);
+    };
+    const bool write = r70 ? request.at(1) == 0x03 : request.at(0) == 0x38;
+    const size_t address = r70 ? number(2) : request.at(1) | size_t{request.at(2)} << 8;
+    const size_t count = r70 ? number(6) : request.at(3);
+    const size_t data_at = r70 ? 10 : 4;
+    Response response;
+    for (size_t i = 0; i < count; ++i) {
+      if (write) {
+        cells.at(address + i) = request.at(data_at + i);
+      } else {
+        response.data.push_back(cells.at(address + i));
+      }
+    }
+    return response;
+  }
+
+  Bytes cells = Bytes(256, 'o');
+  ExchangeFaults faults;
+};
+
+TEST(ReaderMemory, TheTaggedTextIsNeverHalfWritten) {
+  for (const char* model : {kR70, kK5}) {
+    // Two writes of two exchanges each.
+    for (const FaultSet& faults : up_to_two_faults(4)) {
+      FieldMemory memory;
+      memory.faults.at = faults;
+      SCOPED_TRACE(testing::Message() << model << ", " << memory.faults.Describe());
+      TestReader reader(model, std::ref(memory));
+      const Result old_result = reader->WriteStoredTaggedText(0, "old");
+      const Result new_result = reader->WriteStoredTaggedText(0, "new");
+      memory.faults.at.clear();
+      std::array<char, 33> text{};
+      ASSERT_EQ(reader->ReadStoredTaggedText(0, text.data()), kOk);
+
+      const std::string read = text.data();
+      if (new_result == kOk) {
+        EXPECT_EQ(read, "new");
+      } else if (old_result == kOk) {
+        EXPECT_TRUE(read == "old" || read == "new") << read;
+      } else {
+        EXPECT_TRUE(read.empty() || read == "old" || read == "new") << read;
+      }
+    }
+  }
+}
 
 }  // namespace
 }  // namespace sdtapi::test

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+#include "support/exchange_faults.h"
 #include "support/operation_table.h"
 
 namespace sdtapi::test {
@@ -31,6 +36,7 @@ TEST(VicinityCards, R70Requests) {
           .NoLess().Gives(2, "A1A2"),
       carried(CALL(ReadBlocksIso15693Hex(0, 0x32, 5, 3, kUid, out[0], out[1])), "32 23 05 03", "00 A1").Gives(1, "A1"),
       carried(CALL(WriteBlockIso15693Hex(0, 0x22, 5, 1, kUid, 5, "A1A2A3A4A5")), "22 21" + uid + "05 A1A2A3A4", "00"),
+      carried(CALL(WriteBlockIso15693Hex(0, 0x02, 6, 1, kUid, 4, "B1B2B3B4")), "02 21 06 B1B2B3B4", "00"),
       carried(CALL(WriteBlockIso15693(0, 0x02, 5, 1, nullptr, 0, in("A1A2A3A4"))), "02 21 05 A1A2A3A4", "00"),
       carried(CALL(LockBlockIso15693Hex(0, 0x02, 5, kUid)), "02 22 05", "00"),
       carried(CALL(WriteAfiIso15693Hex(0, 0x22, 7, kUid)), "22 27" + uid + "07", "00"),
@@ -104,7 +110,10 @@ TEST(VicinityCards, K5ReadsBackAnUnconfirmedWrite) {
       .Sends("96 42 05 01 A1A2A3A4 B1B2B3B4" + uid).Status(0x7D).Sends("95 22 05 01" + uid);
   check_rows(kK5, {
       Row(eight_bytes).Gets("08 A1A2A3A4 B1B2B300").Returns(1),
-      Row(eight_bytes).Gets("04 A1A2A3A4"),
+      Row(eight_bytes).Gets("04 A1A2A3A4").Returns(kFailed),
+      CALL(WriteBlockIso15693Hex(0, 0x42, 5, 2, kUid, 8, "A1A2A3A4B1B2B3B4"))
+          .Sends("96 42 05 02 A1A2A3A4 B1B2B3B4" + uid).Status(0x7D).Sends("95 22 05 02" + uid)
+          .Gets("08 A1A2A3A4 B1B2B3B4"),
       write(0x7D).Sends("95 22 05 01" + uid).Gets("08 A1A2A3A4 B1B2B3B4"),
       write(0x7D).Sends("95 22 05 01" + uid).Gets("04 A1A2A300").Returns(1),
       write(0x7D).Sends("95 22 05 01" + uid).Gets("03 A1A2A3").Returns(kFailed),
@@ -114,6 +123,63 @@ TEST(VicinityCards, K5ReadsBackAnUnconfirmedWrite) {
 }
 
 // clang-format on
+
+// A card of 4-byte blocks behind a k5 reader, which answers 0x7D to a write that the card has not
+// confirmed. Only the first `blocks_landing` blocks of a write reach the card; the card confirms a
+// write when all do, unless `confirms` is false.
+struct VicinityCard {
+  static constexpr size_t kBlockSize = 4;
+
+  std::optional<Response> operator()(const Exchange& exchange) {
+    return faults.Carry([&] { return Serve(exchange.request); });
+  }
+
+  Response Serve(const Bytes& request) {
+    const auto first = memory.begin() + request.at(2) * kBlockSize;
+    if (request.at(0) == 0x95) {
+      const size_t size = request.at(3) * kBlockSize;
+      return {.data = Bytes{static_cast<uint8_t>(size)} + Bytes(first, first + size)};
+    }
+    const Bytes data(request.begin() + 4, request.end() - 8);
+    const size_t landing = std::min(data.size(), blocks_landing * kBlockSize);
+    std::copy_n(data.begin(), landing, first);
+    return {.status = static_cast<uint16_t>(confirms && landing == data.size() ? 0 : 0x7D)};
+  }
+
+  size_t blocks_landing = SIZE_MAX;
+  bool confirms = true;
+  Bytes memory = Bytes(64, 0);
+  ExchangeFaults faults;
+};
+
+TEST(VicinityCards, K5ReadsBackEveryBlockOfAnUnconfirmedWrite) {
+  const Bytes all = bytes("A1A2A3A4 B1B2B3B4 C1C2C3C4");
+  const Bytes uid = bytes(kUid);
+  for (const uint8_t blocks : Bytes{1, 2, 3}) {
+    const Bytes data(all.begin(), all.begin() + blocks * VicinityCard::kBlockSize);
+    for (size_t landing = 0; landing <= blocks; ++landing) {
+      // The write and the read that confirms it.
+      for (const FaultSet& faults : up_to_two_faults(2)) {
+        VicinityCard card;
+        card.blocks_landing = landing;
+        card.confirms = false;
+        card.faults.at = faults;
+        SCOPED_TRACE(testing::Message() << int{blocks} << " blocks, " << landing << " landing, "
+                                        << card.faults.Describe());
+        TestReader reader(kK5, std::ref(card));
+        const Result result = reader->WriteBlockIso15693(
+            0, 0x22, 5, blocks, uid.data(), static_cast<uint8_t>(data.size()), data.data());
+
+        const auto first = card.memory.begin() + 5 * VicinityCard::kBlockSize;
+        const bool written = std::equal(data.begin(), data.end(), first);
+        EXPECT_TRUE(result != kOk || written) << "gives 0 for a write that did not land";
+        if (faults.empty()) {
+          EXPECT_EQ(result, written ? kOk : 1);
+        }
+      }
+    }
+  }
+}
 
 }  // namespace
 }  // namespace sdtapi::test

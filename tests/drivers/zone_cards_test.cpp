@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
 #include "config/product.h"
+#include "support/exchange_faults.h"
 #include "support/operation_table.h"
 
 namespace sdtapi::test {
@@ -48,8 +55,8 @@ TEST(TwoZoneCard, K5RewritesWholeWords) {
   check_rows(kK5, {
       CALL(WriteTwoZoneCard(0, 20, 1, in("A1"))).Sends("9F 02 1400 02").Gets("1122")
           .Sends("9F 03 1400 02 FFFF").Sends("9F 03 1400 01 A1").Sends("9F 03 1500 01 22"),
-      CALL(WriteTwoZoneCard(0, 255, 1, in("A1"))).Sends("9F 02 FE00 04").Gets("1122FF44")
-          .Sends("9F 03 FE00 04 FF*4").Sends("9F 03 FE00 01 11").Sends("9F 03 FF00 01 A1").Sends("9F 03 0100 01 44"),
+      CALL(WriteTwoZoneCard(0, 255, 1, in("A1"))).Sends("9F 02 FE00 02").Gets("1122")
+          .Sends("9F 03 FE00 02 FFFF").Sends("9F 03 FE00 01 11").Sends("9F 03 FF00 01 A1"),
       CALL(WriteTwoZoneCard(0, 20, 1, in("A1"))).Sends("9F 02 1400 02").Status(1).Returns(kRefused),
       CALL(WriteTwoZoneCard(0, 20, 1, in("A1"))).Sends("9F 02 1400 02").Gets("1122")
           .Sends("9F 03 1400 02 FFFF").Sends("9F 03 1400 01 A1").Silence().Returns(kFailed),
@@ -163,6 +170,93 @@ TEST(ThreeZoneCard, IsWrittenPageByPage) {
 }
 
 // clang-format on
+
+// A two-zone card behind a k5 reader, whose addresses wrap as the reader's do.
+struct TwoZoneCard {
+  std::optional<Response> operator()(const Exchange& exchange) {
+    return faults.Carry([&] { return Serve(exchange.request); });
+  }
+
+  Response Serve(const Bytes& request) {
+    if (request.size() < 5 || request[0] != 0x9F || request[3] != 0) return {.status = 1};
+    Response response;
+    for (size_t i = 0; i < request[4]; ++i) {
+      const size_t at = (request[2] + i) % cells.size();
+      if (request[1] == 0x02) {
+        response.data.push_back(cells[at]);
+      } else {
+        cells[at] = request.at(5 + i);
+        written[at] = true;
+      }
+    }
+    return response;
+  }
+
+  Bytes cells = bytes(ramp(256));
+  std::array<bool, 256> written{};
+  ExchangeFaults faults;
+};
+
+TEST(TwoZoneCard, K5RewritesOnlyTheWordsOfTheCard) {
+  struct Case {
+    uint8_t address;
+    uint8_t length;
+    size_t first_word;  // the erased and rewritten addresses; none for a write that is refused
+    size_t end;
+  };
+  // clang-format off
+  const std::array<Case, 18> cases{{
+      {20, 1, 20, 22}, {21, 1, 20, 24}, {0, 1, 0, 2}, {0, 250, 0, 250}, {2, 250, 2, 252},
+      {255, 1, 254, 256}, {254, 2, 254, 256}, {253, 3, 252, 256}, {251, 5, 250, 256}, {250, 6, 250, 256},
+      // Past the last address, or more than one erase can take.
+      {255, 2, 0, 0}, {254, 3, 0, 0}, {250, 10, 0, 0}, {249, 8, 0, 0},
+      {0, 251, 0, 0}, {1, 249, 0, 0}, {5, 251, 0, 0}, {0, 255, 0, 0},
+  }};
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "at " << int{c.address} << ", " << int{c.length} << " bytes");
+    const Bytes data(c.length, 0xA5);
+    const Bytes before = TwoZoneCard().cells;
+    const auto outside_words_untouched = [&](const TwoZoneCard& card) {
+      for (size_t at = 0; at < card.cells.size(); ++at) {
+        if (at >= c.first_word && at < c.end) continue;
+        EXPECT_FALSE(card.written[at]) << "address " << at;
+        EXPECT_EQ(card.cells[at], before[at]) << "address " << at;
+      }
+    };
+
+    TwoZoneCard card;
+    {
+      TestReader reader(kK5, std::ref(card));
+      const Result result = reader->WriteTwoZoneCard(0, c.address, c.length, data.data());
+      if (c.end == 0) {
+        EXPECT_EQ(result, kFailed);
+        EXPECT_EQ(card.faults.exchanges, 0U);
+        continue;
+      }
+      EXPECT_EQ(result, kOk);
+      Bytes wanted = before;
+      std::ranges::copy(data, wanted.begin() + c.address);
+      EXPECT_EQ(card.cells, wanted);
+      outside_words_untouched(card);
+    }
+
+    // The first failure ends the write, so one fault at each exchange covers every sequence. The
+    // long writes would only repeat what the short ones show.
+    if (c.length > 8) continue;
+    for (size_t exchange = 0; exchange < card.faults.exchanges; ++exchange) {
+      for (const Fault fault : kEveryFault) {
+        TwoZoneCard faulty;
+        faulty.faults.at[exchange] = fault;
+        SCOPED_TRACE(faulty.faults.Describe());
+        TestReader reader(kK5, std::ref(faulty));
+        EXPECT_NE(reader->WriteTwoZoneCard(0, c.address, c.length, data.data()), kOk);
+        outside_words_untouched(faulty);
+      }
+    }
+  }
+}
 
 }  // namespace
 }  // namespace sdtapi::test

@@ -110,11 +110,10 @@ Result CommonDevice::ReadStoredTaggedText(Handle, char* out) {
   return result == kOk && tag == kValidTag ? ReadStoredText(kTaggedText, out) : result;
 }
 
+// The tag comes last, so that a text that was not wholly written is never taken as valid.
 Result CommonDevice::WriteStoredTaggedText(Handle, const char* text) {
-  const Packet field = text_field(text);
-  if (!field.ok()) return kFailed;
-  const Result result = WriteFieldArea(kTag, kValidTag.size(), kValidTag.data());
-  return result == kOk ? WriteStoredText(kTaggedText, field) : result;
+  const Result result = WriteStoredText(kTaggedText, text_field(text));
+  return result == kOk ? WriteFieldArea(kTag, kValidTag.size(), kValidTag.data()) : result;
 }
 
 Result CommonDevice::ReadStoredText(int offset, char* out) {

@@ -52,12 +52,11 @@ Result K5Device::WriteBlockIso15693(Handle handle, uint8_t flags, uint8_t block,
 
   std::array<uint8_t, UINT8_MAX> found{};
   uint8_t length = 0;
-  const Result result =
-      ReadBlocksIso15693(handle, kAddressedAtHighRate, block, 1, uid, &length, found.data());
+  const Result result = ReadBlocksIso15693(handle, kAddressedAtHighRate, block, block_count, uid,
+                                           &length, found.data());
   if (result != kOk) return result;
-  if (length < kSmallestBlock) return kFailed;
-  const size_t compared = std::min(data_length, length);
-  return std::equal(data, data + compared, found.begin()) ? kOk : kReadBackDiffers;
+  if (length < data_length) return kFailed;
+  return std::equal(data, data + data_length, found.begin()) ? kOk : kReadBackDiffers;
 }
 
 Result K5Device::LockBlockIso15693(Handle, uint8_t flags, uint8_t block, const uint8_t* uid) {

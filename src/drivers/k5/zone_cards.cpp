@@ -11,6 +11,12 @@ namespace {
 
 constexpr uint8_t kErased = 0xFF;
 
+// The card has 256 addresses. The reader does not stop at the last, but goes on from address 0.
+constexpr size_t kTwoZoneAddresses = 256;
+
+// A command carries 255 bytes of parameters, and the erase takes four of them for its own.
+constexpr size_t kMostErased = UINT8_MAX - 4;
+
 }  // namespace
 
 Result K5Device::PowerOffTwoZoneCard(Handle handle) { return PowerOffIcc(handle); }
@@ -26,16 +32,18 @@ Result K5Device::WriteTwoZoneBytes(uint8_t address, Data data) {
   return Command(0x9F).U8(0x03).U16(address).Counted8(data).Run().result();
 }
 
-// The card erases whole words, so the bytes beside the data are read first and written again.
+// The card erases whole words, so the bytes beside the data are read first and written again. The
+// word after an odd end is left out where it would lie past the last address.
 Result K5Device::WriteTwoZoneCard(Handle handle, uint8_t address, uint8_t length,
                                   const uint8_t* data) {
   if (length == 0) return kOk;
+  if (!Memory{kTwoZoneAddresses}.Holds(address, length, data)) return kFailed;
   const size_t lead = address % 2;
-  const size_t span = 2 * (lead + (length + 1) / 2);
-  std::array<uint8_t, UINT8_MAX> words{};
-  if (!data || span > words.size()) return kFailed;
-
   const auto start = static_cast<uint8_t>(address - lead);
+  const size_t span = std::min(2 * (lead + (length + 1) / 2), kTwoZoneAddresses - start);
+  std::array<uint8_t, kMostErased> words{};
+  if (span > words.size()) return kFailed;
+
   Result result = ReadTwoZoneCard(handle, start, static_cast<uint8_t>(span), words.data());
   if (result == kOk) result = WriteTwoZoneBytes(start, Packet().Fill(kErased, span));
   std::copy_n(data, length, words.begin() + lead);

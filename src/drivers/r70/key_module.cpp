@@ -4,6 +4,7 @@
 #include <array>
 
 #include "drivers/r70/r70_device.h"
+#include "foundation/secret.h"
 
 namespace sdtapi {
 namespace {
@@ -38,11 +39,11 @@ constexpr std::array<MacType, 8> kMacTypes{{
     {true, kShortBlock, 0x00, kClosing30, 4},
 }};
 
-// The hex text of the XOR of all blocks, written to `text`.
-ByteView fold(ByteView data, std::array<char, 2 * kShortBlock>& text) {
-  std::array<uint8_t, kShortBlock> sum{};
+// The hex text of the XOR of all blocks, written to `text`. Of one block, that is the data itself.
+ByteView fold(ByteView data, Secret<2 * kShortBlock>& text) {
+  Secret<kShortBlock> sum;
   for (size_t i = 0; i < data.size(); ++i) sum[i % kShortBlock] ^= data[i];
-  return bytes_of({text.data(), bytes_to_hex(sum, text.data())});
+  return {text.data(), bytes_to_hex(sum, reinterpret_cast<char*>(text.data()))};
 }
 
 // What comes before the last padding mark.
@@ -144,13 +145,13 @@ Result R70Device::ComputeMacByType(Handle, uint8_t key, uint8_t type, int length
   if (!message.ok() || type >= kMacTypes.size()) return kFailed;
 
   const MacType& mac = kMacTypes[type];
-  std::array<uint8_t, kLongBlock> room{};
+  Secret<kLongBlock> room;
   const ByteSpan value = ByteSpan(room).first(mac.block_size);
   const auto chain = [&](uint64_t, ByteView block) {
     xor_with(value.first(block.size()), block);
     return CipherBlock(key, mac.chain_mode, value, value.data());
   };
-  std::array<char, 2 * kShortBlock> text{};
+  Secret<2 * kShortBlock> text;
   const ByteView input = mac.folded ? fold(message.view(), text) : message.view();
   Result result = in_pieces({.piece = mac.block_size}, 0, input.size(), input.data(), chain);
   for (const uint8_t mode : mac.closing_modes) {
