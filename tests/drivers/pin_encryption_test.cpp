@@ -2,31 +2,13 @@
 
 #include "drivers/r70/r70_device.h"
 #include "support/operation_table.h"
+#include "support/released_memory.h"
 #include "transport/ports/null_port.h"
-
-#ifdef __SANITIZE_ADDRESS__
-extern "C" size_t __sanitizer_get_allocated_size(const void* block);
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const void*, size_t),
-                                                         void (*)(const void*));
-#endif
 
 namespace sdtapi::test {
 namespace {
 
 #ifdef __SANITIZE_ADDRESS__
-
-bool watching = false;
-int copies_released = 0;
-
-// Looks for the PIN of the test below as text, as a PIN field and as a PIN block.
-void inspect_released(const void* block) {
-  if (!watching) return;
-  const std::string_view content(static_cast<const char*>(block),
-                                 __sanitizer_get_allocated_size(block));
-  for (const char* secret : {"97531864", "\x08\x97\x53\x18\x64", "\x08\x97\x42\x09\x75"}) {
-    copies_released += content.find(secret) != std::string_view::npos;
-  }
-}
 
 TEST(PinEncryption, LeavesNoCopyOfThePinInReleasedMemory) {
   // Unlike TestReader, it keeps no copy of the request.
@@ -41,15 +23,15 @@ TEST(PinEncryption, LeavesNoCopyOfThePinInReleasedMemory) {
   NullPort port({}, &opened);
   R70Device device({kR70, "com", "115200", ""}, &port, &line);
 
-  ASSERT_NE(__sanitizer_install_malloc_and_free_hooks([](const void*, size_t) {}, inspect_released),
-            0);
-  const ScopedValue watch(watching, true);
+  // The PIN as text, as a PIN field and as a PIN block.
+  const ReleasedCopies copies({"97531864", "\x08\x97\x53\x18\x64", "\x08\x97\x42\x09\x75"});
+  ASSERT_TRUE(copies.ok());
   uint8_t length = 0;
   EXPECT_EQ(
       device.EncryptPinBlockFixedKey(0, 0, 12, "111111111111", 8, "97531864", &length, nullptr),
       kFailed);
   EXPECT_EQ(line.sent, 20);
-  EXPECT_EQ(copies_released, 0);
+  EXPECT_EQ(copies.count(), 0);
 }
 
 #endif

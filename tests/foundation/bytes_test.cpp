@@ -5,6 +5,7 @@
 #include "foundation/byte_queue.h"
 #include "foundation/byte_reader.h"
 #include "foundation/byte_writer.h"
+#include "support/released_memory.h"
 #include "support/test_bytes.h"
 
 namespace sdtapi::test {
@@ -76,6 +77,28 @@ TEST(ByteQueue, HandsOutAllOrNothingInOrder) {
   queue.Clear();
   EXPECT_TRUE(queue.IsEmpty());
 }
+
+#ifdef __SANITIZE_ADDRESS__
+
+TEST(ByteQueue, WipesWhatItHeldBeforeGivingTheMemoryBack) {
+  constexpr std::string_view kKey = "\x4B\x9E\x27\xD1\x06\xB8\x5C\xE3";
+  const ByteView key = bytes_of(kKey);
+  const ReleasedCopies copies({kKey});
+  ASSERT_TRUE(copies.ok());
+  {
+    ByteQueue queue;
+    queue.Push(key);
+  }
+  EXPECT_EQ(copies.count(), 0) << "destroyed";
+
+  ByteQueue queue;
+  queue.Push(key);
+  queue.Clear();
+  queue.Push(bytes(ramp(100)));
+  EXPECT_EQ(copies.count(), 0) << "cleared, then grown";
+}
+
+#endif
 
 }  // namespace
 }  // namespace sdtapi::test

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "foundation/files.h"
+#include "foundation/os/event.h"
 #include "foundation/os/folders.h"
 #include "foundation/os/library.h"
 #include "foundation/os/lock.h"
@@ -12,6 +13,7 @@
 #include "support/fake_clock.h"
 #include "support/temp_folder.h"
 #include "support/test_bytes.h"
+#include "support/test_links.h"
 
 namespace sdtapi::test {
 namespace {
@@ -45,6 +47,24 @@ TEST(Lock, ExcludesOtherThreadsButNotItsHolder) {
     work();
   }
   EXPECT_EQ(count, 4000);
+}
+
+TEST(Lock, KeepsAnotherThreadWaitingUntilItsHolderLeaves) {
+  Lock lock;
+  Event trying;
+  Event inside;
+  lock.Enter();
+  const Thread other([&] {
+    trying.Set();
+    const LockGuard guard(lock);
+    inside.Set();
+  });
+  const bool tried = trying.Wait(kPatienceMs);
+  const bool let_in = inside.Wait(kBrieflyMs);
+  lock.Leave();
+  EXPECT_TRUE(tried);
+  EXPECT_FALSE(let_in);
+  EXPECT_TRUE(inside.Wait(kPatienceMs));
 }
 
 TEST(Thread, KeepsAnExceptionFromEndingTheProcess) {

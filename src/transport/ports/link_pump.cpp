@@ -19,6 +19,7 @@ constexpr int kRestMs = 100;
 bool LinkPump::Start(Link& link) {
   if (!work_.ok() || !progress_.ok()) return false;
   received_.Clear();
+  unsent_.Clear();
   stopping_ = false;
   return thread_.emplace([this, &link] { Run(link); }).started();
 }

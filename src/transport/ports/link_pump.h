@@ -20,7 +20,7 @@ class LinkPump {
 
   ~LinkPump() { Stop(); }
 
-  // Discards what is unread. `link` must live until Stop.
+  // Discards what is unread, and what an earlier link was not sent. `link` must live until Stop.
   bool Start(Link& link);
 
   // Lets the thread finish the piece that it is sending, and waits for it to end.
@@ -29,7 +29,8 @@ class LinkPump {
   // Takes all of `out`, or nothing.
   bool Read(ByteSpan out, int timeout_ms);
 
-  // True when the thread has taken the bytes in time. If not, it still sends them later.
+  // True when the thread has taken the bytes in time. If not, it still sends them later, on this
+  // link only.
   bool Write(ByteView bytes, int timeout_ms);
 
   void Purge() { received_.Clear(); }

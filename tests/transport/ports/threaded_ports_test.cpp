@@ -13,6 +13,11 @@ namespace {
 class ThreadedPort : public testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
+    radio_.Add("", [this](const Event&) {
+      Cable cable;
+      radio_end_ = std::move(cable.reader_end);
+      return std::move(cable.host_end);
+    });
     Open();
     ASSERT_TRUE(port_ && reader_);
   }
@@ -20,26 +25,30 @@ class ThreadedPort : public testing::TestWithParam<std::string> {
   void Open() {
     if (GetParam() == "Serial") {
       owner_ = open_port<ComPort>({});
-      reader_ = std::move(bus_.reader_end);
     } else if (GetParam() == "Bluetooth") {
-      Cable cable;
-      FakeRadio radio;
-      radio.Add("", cable.host_end);
       owner_ = open_port<BluetoothPort>({});
-      reader_ = std::move(cable.reader_end);
     } else if (GetParam() == "TcpClient") {
-      TestListener listener;
-      owner_ = open_port<TcpPort>(listener.client_params());
-      reader_ = owner_ ? listener.Accept() : nullptr;
+      owner_ = open_port<TcpPort>(listener_.client_params());
     } else {
       owner_ = open_port<TcpPort>({{"mode", "server"}, {"local_ip", kLoopback}});
-      reader_ = network_.Dial();
     }
+    reader_ = owner_ ? LatestPeer() : nullptr;
     port_ = GetParam() == "TcpChild" ? owner_->GetChild(nullptr, kPatienceMs) : owner_.get();
+  }
+
+  // The reader's end of the connection that the port made last.
+  std::unique_ptr<Link> LatestPeer() {
+    if (GetParam() == "Serial") return std::move(bus_.reader_end);
+    if (GetParam() == "Bluetooth") return std::move(radio_end_);
+    if (GetParam() == "TcpClient") return listener_.Accept();
+    return network_.Dial();
   }
 
   FakeSerialBus bus_;
   LoopbackNetwork network_;
+  FakeRadio radio_;
+  std::unique_ptr<Link> radio_end_;
+  TestListener listener_;
   std::unique_ptr<Port> owner_;
   Port* port_ = nullptr;
   std::unique_ptr<Link> reader_;
@@ -106,6 +115,28 @@ TEST_P(ThreadedPort, ClosesInMidTransferAndLeavesNothingBehind) {
 
 INSTANTIATE_TEST_SUITE_P(Each, ThreadedPort,
                          testing::Values("Serial", "Bluetooth", "TcpClient", "TcpChild"),
+                         [](const auto& each) { return each.param; });
+
+// The ports that connect anew when reopened.
+using ReopenedPort = ThreadedPort;
+
+// The reader at the other end may have restarted: it must not be sent what the caller was told
+// had failed, nor the caller be given what the reader said before.
+TEST_P(ReopenedPort, StartsWithNothingToSendOrRead) {
+  put(*reader_, "0102");
+  ASSERT_TRUE(eventually([&] { return port_->Available() == 2; }));
+  reader_.reset();
+  ASSERT_TRUE(eventually([&] { return !put(*port_, "03", kBrieflyMs); }));
+
+  ASSERT_TRUE(port_->Reopen());
+  reader_ = LatestPeer();
+  ASSERT_TRUE(reader_);
+  EXPECT_EQ(port_->Available(), 0);
+  EXPECT_TRUE(put(*port_, "04"));
+  EXPECT_EQ(take(*reader_, 1), "04");
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, ReopenedPort, testing::Values("Serial", "Bluetooth", "TcpClient"),
                          [](const auto& each) { return each.param; });
 
 }  // namespace
