@@ -455,6 +455,8 @@ TEST(BlockProtocol, Recovery) {
         CALL(ExchangeCardApdu(0, 1, in("84"), out[0], out[1], 1)).Returns(kFailed),
         CALL(ExchangeShortD012(0, 1, in("A1"), out[0], out[1], 4)).Returns(kFailed),
         CALL(ExchangeD012(0, 1, in("A1"), out[0], out[1], 4)).Returns(kFailed),
+        CALL(RequestAts(0, out[0], out[1])).Sends("85 50").Silence().Returns(kFailed),
+        CALL(ExchangeApduSized(0, 1, in("84"), out[0], out[1], 1, 64)).Returns(kFailed),
         activation,
         dialogue(single, {{"0A00 84", "0A00 C1"}}).Gives(1, "C1"),
     });

@@ -40,10 +40,11 @@ uint8_t K5Device::FrameSizeCode(bool large) const {
 
 Result K5Device::SendRats(uint8_t frame_size_code, uint8_t* ats_length, uint8_t* ats) {
   card_block_byte_ = kPcbAfterActivation;
-  card_block_state_ = BlockState::kInStep;
   Reply reply = Command(0x85).U8(frame_size_code << 4).Run();
   const ByteView answer = reply.Peek();
+  // A card still in the middle of a chain does not take a RATS.
   if (const Result result = reply.Into(Rest(ats, ats_length)); result != kOk) return result;
+  card_block_state_ = BlockState::kInStep;
   card_answer_ = Packet(answer.size()).Bytes(answer);
   ParseAts(answer);
   return kOk;
