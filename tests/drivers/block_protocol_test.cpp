@@ -286,29 +286,36 @@ TEST(BlockProtocol, AFaultAfterAFailureNeitherDoublesACommandNorGivesAnOldAnswer
 
 struct AfterAFailure {
   bool long_form;
-  bool reached_card;  // the failed call's block
+  bool reached_card;  // the failed call's blocks
   int extensions;
+  bool chained_answer;  // the failed call's answer in two blocks, of which the second never comes
 };
 
-// A call that fails with all its blocks lost, a chained command and one more, with `faults` among
-// the blocks of those two; then a new activation and a last command. Returns the number of blocks
-// of the two. `kept` turns false where a call gives 0 without the card having run its command as it
-// was sent, or where the card runs what was not sent, or runs a command twice.
+// A call that fails with all its blocks lost from the first that it sends, or from its first
+// R(ACK); a chained command and one more, with `faults` among the blocks of those two; then a new
+// activation and a last command. Returns the number of blocks of the two. `kept` turns false where
+// a call gives 0 without the card having run its command as it was sent, or where the card runs
+// what was not sent, or runs a command twice.
 int run_after_a_failure(const AfterAFailure& setup, const Faults& faults, bool& kept) {
   Field field(setup.long_form);
   field.card.extensions = setup.extensions;
-  for (int i = 0; i < 5; ++i) field.faults[i] = {"lost", setup.reached_card, std::nullopt};
+  field.card.segment_size = 5;
+  const int first_lost = setup.chained_answer ? 1 + setup.extensions : 0;
+  for (int i = first_lost; i < first_lost + 5; ++i) {
+    field.faults[i] = {"lost", setup.reached_card, std::nullopt};
+  }
   std::vector<Bytes> sent;
-  const auto succeeds = [&](const Bytes& command) {
+  const auto succeeds = [&](const Bytes& command, size_t answer_size = 2) {
     sent.push_back(command);
-    field.card.answer = {command.front(), 0x90};
+    field.card.answer = bytes(ramp(answer_size, command.front()));
     const std::optional<Bytes> answer = field.Transmit(command);
     const std::vector<Bytes>& ran = field.card.commands;
     kept &= !answer || (answer == field.card.answer && !ran.empty() && ran.back() == command);
     return answer.has_value();
   };
-  kept &= !succeeds({0x01});
+  kept &= !succeeds({0x01}, setup.chained_answer ? 8 : 2);
   const int start = field.blocks;
+  std::erase_if(field.faults, [&](const auto& fault) { return fault.first >= start; });
   for (const auto& [block, fault] : faults) field.faults.emplace(start + block, fault);
   succeeds(bytes(ramp(field.segment_size() * 3 / 2, 0x02)));
   succeeds({0x03});
@@ -329,20 +336,23 @@ TEST(BlockProtocol, NoFaultAfterAFailureJoinsACommandToABrokenChain) {
   for (const bool long_form : {false, true}) {
     for (const bool reached_card : {false, true}) {
       for (const int extensions : {0, 1}) {
-        const AfterAFailure setup{long_form, reached_card, extensions};
-        const auto run = [&](const Faults& faults) {
-          bool kept = true;
-          const int blocks = run_after_a_failure(setup, faults, kept);
-          cases += faults.empty() ? 0 : 1;
-          if (!kept && wrong++ == 0) {
-            first_wrong =
-                (testing::Message() << "long form " << long_form << ", reached " << reached_card
-                                    << ", " << extensions << " extensions: " << describe(faults))
-                    .GetString();
-          }
-          return blocks;
-        };
-        search_faults(run, 2);
+        for (const bool chained_answer : {false, true}) {
+          const AfterAFailure setup{long_form, reached_card, extensions, chained_answer};
+          const auto run = [&](const Faults& faults) {
+            bool kept = true;
+            const int blocks = run_after_a_failure(setup, faults, kept);
+            cases += faults.empty() ? 0 : 1;
+            if (!kept && wrong++ == 0) {
+              first_wrong =
+                  (testing::Message() << "long form " << long_form << ", reached " << reached_card
+                                      << ", " << extensions << " extensions, chained answer "
+                                      << chained_answer << ": " << describe(faults))
+                      .GetString();
+            }
+            return blocks;
+          };
+          search_faults(run, 2);
+        }
       }
     }
   }
