@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <map>
+#include <string>
 #include <utility>
 
 #include "support/operation_table.h"
@@ -16,6 +19,13 @@ class StandardCard {
   size_t segment_size = 60;
   int extensions = 0;           // asked for ahead of each block that it owes
   std::vector<Bytes> commands;  // those that it has run
+
+  // Ends whatever the card was in the middle of, a chain of the host's included.
+  void Activate() {
+    number_ = 1;
+    received_.clear();
+    sent_ = 0;
+  }
 
   Bytes Take(const Bytes& block) {
     const bool in_step = (block.at(0) & 1) == number_;
@@ -118,10 +128,20 @@ class Field {
     return std::nullopt;
   }
 
+  void Activate() {
+    uint8_t length = 0;
+    std::array<uint8_t, 255> ats{};
+    EXPECT_EQ(reader_->RequestAts(0, &length, ats.data()), kOk);
+  }
+
  private:
   std::optional<Response> Serve(const Exchange& exchange) {
     const Bytes& request = exchange.request;
     if (request.empty()) return std::exchange(pending_, std::nullopt);
+    if (request.front() == 0x85) {
+      card.Activate();
+      return Response{.data = {0x01}};
+    }
     if (long_form_) return Carry(Bytes(request.begin() + 2, request.end()));
     pending_ = Carry(Bytes(request.begin() + 3, request.end()));
     if (pending_)
@@ -148,15 +168,35 @@ struct Conversation {
   int extensions;
 };
 
+// For a trace: where each fault is, and whether the card gets the block.
+std::string describe(const Faults& faults) {
+  std::string text;
+  for (const auto& [block, fault] : faults) {
+    text += std::string(fault.name) + " at block " + std::to_string(block) +
+            (fault.reaches_card ? ", received; " : ", lost; ");
+  }
+  return text;
+}
+
+// Runs with no fault, then with each set of up to `most` faults, each at one of the blocks that the
+// run with the faults before it sent. `run` returns the number of blocks that were sent.
+void search_faults(const std::function<int(const Faults&)>& run, size_t most) {
+  std::vector<Faults> pending(1);
+  while (!pending.empty() && !testing::Test::HasFailure()) {
+    const Faults faults = std::move(pending.back());
+    pending.pop_back();
+    const int blocks = run(faults);
+    if (faults.size() == most) continue;
+    for (int block = faults.empty() ? 0 : faults.rbegin()->first + 1; block < blocks; ++block) {
+      for (const Fault& fault : all_faults()) pending.emplace_back(faults).emplace(block, fault);
+    }
+  }
+}
+
 // Two commands in a row, so that the second proves the numbering that the first left behind.
 // Returns the number of blocks that were sent.
 int check(const Conversation& conversation, const Faults& faults) {
-  testing::Message trace;
-  for (const auto& [block, fault] : faults) {
-    trace << fault.name << " at block " << block
-          << (fault.reaches_card ? ", received; " : ", lost; ");
-  }
-  SCOPED_TRACE(trace);
+  SCOPED_TRACE(describe(faults));
   Field field(conversation.long_form);
   field.faults = faults;
   field.card.segment_size = 5;
@@ -171,22 +211,6 @@ int check(const Conversation& conversation, const Faults& faults) {
   return field.blocks;
 }
 
-// Checks the conversation with each further fault at each block after the faults that it has, and
-// returns the sets of faults that this made.
-std::vector<Faults> check_one_more_fault(const Conversation& conversation,
-                                         const Faults& faults = {}) {
-  std::vector<Faults> checked;
-  const int blocks = check(conversation, faults);
-  for (int block = faults.empty() ? 0 : faults.rbegin()->first + 1; block < blocks; ++block) {
-    for (const Fault& fault : all_faults()) {
-      if (testing::Test::HasFailure()) return {};
-      checked.emplace_back(faults).emplace(block, fault);
-      check(conversation, checked.back());
-    }
-  }
-  return checked;
-}
-
 TEST(BlockProtocol, NoSingleFaultDoublesOrDropsAnything) {
   for (const bool long_form : {false, true}) {
     for (const size_t halves : {1, 3, 4}) {
@@ -195,7 +219,8 @@ TEST(BlockProtocol, NoSingleFaultDoublesOrDropsAnything) {
           SCOPED_TRACE(testing::Message()
                        << "long form " << long_form << ", " << halves << " half segments out, "
                        << answer_blocks << " blocks back, " << extensions << " extensions");
-          check_one_more_fault({long_form, halves, answer_blocks, extensions});
+          const Conversation conversation{long_form, halves, answer_blocks, extensions};
+          search_faults([&](const Faults& faults) { return check(conversation, faults); }, 1);
         }
       }
     }
@@ -205,7 +230,7 @@ TEST(BlockProtocol, NoSingleFaultDoublesOrDropsAnything) {
 TEST(BlockProtocol, NorDoesAFaultDuringRecovery) {
   const Conversation chained{
       .long_form = false, .command_halves = 3, .answer_blocks = 2, .extensions = 0};
-  for (const Faults& first : check_one_more_fault(chained)) check_one_more_fault(chained, first);
+  search_faults([&](const Faults& faults) { return check(chained, faults); }, 2);
 }
 
 // The failed call leaves the host one block number ahead of the card.
@@ -257,6 +282,82 @@ TEST(BlockProtocol, AFaultAfterAFailureNeitherDoublesACommandNorGivesAnOldAnswer
       }
     }
   }
+}
+
+struct AfterAFailure {
+  bool long_form;
+  bool reached_card;  // the failed call's blocks
+  int extensions;
+  bool chained_answer;  // the failed call's answer in two blocks, of which the second never comes
+};
+
+// A call that fails with all its blocks lost from the first that it sends, or from its first
+// R(ACK); a chained command and one more, with `faults` among the blocks of those two; then a new
+// activation and a last command. Returns the number of blocks of the two. `kept` turns false where
+// a call gives 0 without the card having run its command as it was sent, or where the card runs
+// what was not sent, or runs a command twice.
+int run_after_a_failure(const AfterAFailure& setup, const Faults& faults, bool& kept) {
+  Field field(setup.long_form);
+  field.card.extensions = setup.extensions;
+  field.card.segment_size = 5;
+  const int first_lost = setup.chained_answer ? 1 + setup.extensions : 0;
+  for (int i = first_lost; i < first_lost + 5; ++i) {
+    field.faults[i] = {"lost", setup.reached_card, std::nullopt};
+  }
+  std::vector<Bytes> sent;
+  const auto succeeds = [&](const Bytes& command, size_t answer_size = 2) {
+    sent.push_back(command);
+    field.card.answer = bytes(ramp(answer_size, command.front()));
+    const std::optional<Bytes> answer = field.Transmit(command);
+    const std::vector<Bytes>& ran = field.card.commands;
+    kept &= !answer || (answer == field.card.answer && !ran.empty() && ran.back() == command);
+    return answer.has_value();
+  };
+  kept &= !succeeds({0x01}, setup.chained_answer ? 8 : 2);
+  const int start = field.blocks;
+  std::erase_if(field.faults, [&](const auto& fault) { return fault.first >= start; });
+  for (const auto& [block, fault] : faults) field.faults.emplace(start + block, fault);
+  succeeds(bytes(ramp(field.segment_size() * 3 / 2, 0x02)));
+  succeeds({0x03});
+  const int blocks = field.blocks - start;
+  field.Activate();
+  kept &= succeeds({0x04});
+  for (const Bytes& ran : field.card.commands) {
+    kept &= std::ranges::count(field.card.commands, ran) == 1 && std::ranges::count(sent, ran) == 1;
+  }
+  return blocks;
+}
+
+// The card holds what came of a chain that broke off, and would add the next command to it.
+TEST(BlockProtocol, NoFaultAfterAFailureJoinsACommandToABrokenChain) {
+  int cases = 0;
+  int wrong = 0;
+  std::string first_wrong;
+  for (const bool long_form : {false, true}) {
+    for (const bool reached_card : {false, true}) {
+      for (const int extensions : {0, 1}) {
+        for (const bool chained_answer : {false, true}) {
+          const AfterAFailure setup{long_form, reached_card, extensions, chained_answer};
+          const auto run = [&](const Faults& faults) {
+            bool kept = true;
+            const int blocks = run_after_a_failure(setup, faults, kept);
+            cases += faults.empty() ? 0 : 1;
+            if (!kept && wrong++ == 0) {
+              first_wrong =
+                  (testing::Message() << "long form " << long_form << ", reached " << reached_card
+                                      << ", " << extensions << " extensions, chained answer "
+                                      << chained_answer << ": " << describe(faults))
+                      .GetString();
+            }
+            return blocks;
+          };
+          search_faults(run, 2);
+        }
+      }
+    }
+  }
+  RecordProperty("cases", cases);
+  EXPECT_EQ(wrong, 0) << "of " << cases << " cases with faults; the first: " << first_wrong;
 }
 
 TEST(BlockProtocol, AnswersAreBounded) {
@@ -349,6 +450,27 @@ TEST(BlockProtocol, Recovery) {
       CALL(RequestAts(0, out[0], out[1])).Sends("85 50").Gets("01").Gives(1, "01"),
       dialogue(single, {{"0A00 84", "-"}, {"BA00", "0A00 C3"}}).Gives(1, "C3"),
   });
+
+  // The card holds the first block of a chain that broke off, and would add the next I-block to it,
+  // whoever sends that. Nothing goes out until the card is activated again.
+  const Row broken = dialogue(chain, {{"1A00 11*252", "AA00"}, {"0B00 22", "-"}, {"BB00", "-"},
+                                      {"BB00", "-"}, {"BB00", "-"}, {"BB00", "-"}}).Returns(kFailed);
+  for (const Row& activation :
+       {CALL(RequestAts(0, out[0], out[1])).Sends("85 50").Gets("01").Gives(1, "01"),
+        CALL(RequestTypeB(0, 0, 0, 0, out[0])).Sends("88 000000").Gets("50*12").Gives("50*12 00")}) {
+    check_sequence(kK5, {
+        broken,
+        CALL(ExchangeApduSized(0, 1, in("84"), out[0], out[1], 1, 64)).Returns(kFailed),
+        CALL(ExchangeApduWithCid(0, 253, in("11*252 22"), out[0], out[1], 1)).Returns(kFailed),
+        CALL(ExchangeCardApdu(0, 1, in("84"), out[0], out[1], 1)).Returns(kFailed),
+        CALL(ExchangeShortD012(0, 1, in("A1"), out[0], out[1], 4)).Returns(kFailed),
+        CALL(ExchangeD012(0, 1, in("A1"), out[0], out[1], 4)).Returns(kFailed),
+        CALL(RequestAts(0, out[0], out[1])).Sends("85 50").Silence().Returns(kFailed),
+        CALL(ExchangeApduSized(0, 1, in("84"), out[0], out[1], 1, 64)).Returns(kFailed),
+        activation,
+        dialogue(single, {{"0A00 84", "0A00 C1"}}).Gives(1, "C1"),
+    });
+  }
 }
 
 // clang-format on

@@ -115,10 +115,18 @@ struct BlockExchange::Turn {
 Reply BlockExchange::Run(Data apdu, size_t frame_size) && {
   if (!apdu.ok() || apdu.size() > kLongestApdu) return Reply(kFailed);
   if (frame_size < kSmallestFrame) return Reply(kRefused);
-  std::optional<CardBlock> first = SendCommand(apdu.view(), frame_size - kFrameOverhead);
-  if (first && std::exchange(in_doubt_, false)) last_pcb_ = kIBlock | first->number();
-  Reply answer = first ? ReceiveAnswer(std::move(*first)) : Reply(kFailed);
-  in_doubt_ = answer.result() != kOk;
+  if (state_ == BlockState::kChainBroken) return Reply(kFailed);
+  const size_t segment_size = frame_size - kFrameOverhead;
+  std::optional<CardBlock> first = SendCommand(apdu.view(), segment_size);
+  if (!first) {
+    state_ = apdu.size() > segment_size ? BlockState::kChainBroken : BlockState::kInDoubt;
+    return Reply(kFailed);
+  }
+  if (std::exchange(state_, BlockState::kInStep) == BlockState::kInDoubt) {
+    last_pcb_ = kIBlock | first->number();
+  }
+  Reply answer = ReceiveAnswer(std::move(*first));
+  if (answer.result() != kOk) state_ = BlockState::kInDoubt;
   return answer;
 }
 
@@ -173,7 +181,7 @@ std::optional<BlockExchange::CardBlock> BlockExchange::TakeTurn(Phase phase, uin
       if (turn.last == Sent::kNak && !MayRetry()) return {};
       answer = SendRNak(turn.number);
       turn.last = Sent::kNak;
-      turn.blind = in_doubt_;
+      turn.blind = state_ == BlockState::kInDoubt;
     }
   }
   return answer;

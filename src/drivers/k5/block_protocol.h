@@ -21,18 +21,22 @@ extern const BlockCarrier kLongCarrier;
 // The PCB that an activated card starts from, so that its first I-block has the number 0.
 inline constexpr uint8_t kPcbAfterActivation = 0x0B;
 
+// What a failed exchange leaves behind, until the card is activated again.
+enum class BlockState : uint8_t {
+  kInStep,
+  kInDoubt,      // the card may or may not have got the last block
+  kChainBroken,  // the card may hold the first blocks of a chain, and would add the next block to
+                 // it
+};
+
 // One command to the card and its answer.
 class BlockExchange {
  public:
-  // `last_pcb` keeps the block numbering from one exchange to the next. A failed exchange leaves
-  // that `in_doubt`, for the card may or may not have got its last block.
-  BlockExchange(const BlockCarrier& carrier, K5Channel& channel, uint8_t& last_pcb, bool& in_doubt,
-                uint8_t units)
-      : carrier_(carrier),
-        channel_(channel),
-        last_pcb_(last_pcb),
-        in_doubt_(in_doubt),
-        units_(units) {}
+  // `last_pcb` and `state` keep the block numbering from one exchange to the next. While a chain is
+  // broken, nothing goes out.
+  BlockExchange(const BlockCarrier& carrier, K5Channel& channel, uint8_t& last_pcb,
+                BlockState& state, uint8_t units)
+      : carrier_(carrier), channel_(channel), last_pcb_(last_pcb), state_(state), units_(units) {}
 
   Reply Run(Data apdu, size_t frame_size) &&;
 
@@ -70,7 +74,7 @@ class BlockExchange {
   const BlockCarrier& carrier_;
   K5Channel& channel_;
   uint8_t& last_pcb_;
-  bool& in_doubt_;
+  BlockState& state_;
   uint8_t units_;
   int retries_ = 0;
   int stalls_ = 0;

@@ -22,6 +22,7 @@ Result K5Device::ExchangeD011(Handle, int length, const uint8_t* data, int* out_
 
 Result K5Device::ExchangeShortD012(Handle, uint8_t length, const uint8_t* data, uint8_t* out_length,
                                    uint8_t* out, uint8_t wait) {
+  if (HoldsBrokenChain()) return kFailed;
   Reply reply =
       Command(0xEB).U8(wait, length, card_block_byte_).Bytes(data, length).Wait(wait, 250).Run();
   const uint8_t size = reply.U8();
@@ -30,6 +31,7 @@ Result K5Device::ExchangeShortD012(Handle, uint8_t length, const uint8_t* data, 
 
 Result K5Device::ExchangeD012(Handle, int length, const uint8_t* data, int* out_length,
                               uint8_t* out, uint8_t wait) {
+  if (HoldsBrokenChain()) return kFailed;
   return LongCommand(0xEB)
       .U8(wait, card_block_byte_)
       .Bytes(data, length)

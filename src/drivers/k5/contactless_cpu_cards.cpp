@@ -40,10 +40,11 @@ uint8_t K5Device::FrameSizeCode(bool large) const {
 
 Result K5Device::SendRats(uint8_t frame_size_code, uint8_t* ats_length, uint8_t* ats) {
   card_block_byte_ = kPcbAfterActivation;
-  card_block_in_doubt_ = false;
   Reply reply = Command(0x85).U8(frame_size_code << 4).Run();
   const ByteView answer = reply.Peek();
+  // A card still in the middle of a chain does not take a RATS.
   if (const Result result = reply.Into(Rest(ats, ats_length)); result != kOk) return result;
+  card_block_state_ = BlockState::kInStep;
   card_answer_ = Packet(answer.size()).Bytes(answer);
   ParseAts(answer);
   return kOk;
@@ -85,7 +86,7 @@ Reply K5Device::RequestTypeBOnce(uint8_t flags, uint8_t afi, uint8_t slots) {
   if (reply.result() == kOk) {
     card_answer_ = Packet(kAtqbSize + 1).Bytes(reply.Peek()).U8(0);
     card_block_byte_ = kPcbAfterActivation;
-    card_block_in_doubt_ = false;
+    card_block_state_ = BlockState::kInStep;
   }
   return reply;
 }
@@ -163,18 +164,18 @@ Result K5Device::ReceiveCardFrame(Handle, uint8_t* length, uint8_t* data) {
 // ---- APDUs ----
 
 Reply K5Device::ExchangeNativeCommand(Data command, uint8_t units) {
-  return BlockExchange(kShortCarrier, channel_, card_block_byte_, card_block_in_doubt_, units)
+  return BlockExchange(kShortCarrier, channel_, card_block_byte_, card_block_state_, units)
       .Run(command, kDefaultFrameSize);
 }
 
 // The protocol could carry an APDU's Le, but callers rely on the card not getting it.
 Reply K5Device::RunBlockExchange(Data apdu, uint8_t units, size_t frame_size) {
-  return BlockExchange(kShortCarrier, channel_, card_block_byte_, card_block_in_doubt_, units)
+  return BlockExchange(kShortCarrier, channel_, card_block_byte_, card_block_state_, units)
       .Run(without_le(apdu), frame_size);
 }
 
 Reply K5Device::RunBlockExchangeLong(Data apdu, uint8_t units, size_t frame_size) {
-  return BlockExchange(kLongCarrier, long_channel_, card_block_byte_, card_block_in_doubt_, units)
+  return BlockExchange(kLongCarrier, long_channel_, card_block_byte_, card_block_state_, units)
       .Run(without_le(apdu), frame_size);
 }
 
@@ -207,6 +208,7 @@ Result K5Device::ExchangeApduDirect(Handle, uint8_t length, const uint8_t* data,
 // Here the reader runs the block protocol, and the host only keeps its numbering.
 Result K5Device::ExchangeCardApdu(Handle, int length, const uint8_t* apdu, int* out_length,
                                   uint8_t* out, uint8_t) {
+  if (HoldsBrokenChain()) return kFailed;
   Request request = LongCommand(0x86).U8(frame_wait_class_, card_block_byte_).Bytes(apdu, length);
   Reply reply = request.Wait(frame_wait_class_, kCardWaitUnitMs).Run();
   return reply.Into(&card_block_byte_, Rest(out, out_length));

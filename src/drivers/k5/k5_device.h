@@ -3,6 +3,7 @@
 #include <array>
 
 #include "drivers/common/common_device.h"
+#include "drivers/k5/block_protocol.h"
 #include "drivers/k5/k5_channel.h"
 #include "transport/framing/k5_frames.h"
 
@@ -352,7 +353,9 @@ class K5Device final : public CommonDevice {
 
   // The PCB of the last I-block sent to a contactless card, by the host or by the reader.
   uint8_t card_block_byte_ = 0;
-  bool card_block_in_doubt_ = false;
+  BlockState card_block_state_ = BlockState::kInStep;
+  // A card that holds part of a chain would add the next I-block to it, whoever sends that.
+  bool HoldsBrokenChain() const { return card_block_state_ == BlockState::kChainBroken; }
   Packet card_answer_{0};  // the last ATS, or the last ATQB and a zero
   uint8_t frame_wait_class_ = kDefaultFrameWaitClass;
 };
