@@ -368,8 +368,8 @@ class ReaderDevice {
   // RATS or REQB that the card answers, a lost block is not recovered and gives -1 too. A command
   // longer than one frame that gives -1 before the card has answered may leave part of it with the
   // card, which would add the next I-block to it: from then until a RATS or REQB that the card
-  // answers, every exchange in blocks, ExchangeCardApdu and the 0xD012 exchanges included, gives -1
-  // with nothing sent.
+  // answers, every exchange in blocks, ExchangeCardApdu, ExchangeApduDirect and the 0xD012
+  // exchanges included, gives -1 with nothing sent.
 
   // Activates the selected Type A card and hands out its ATS. Room: 255.
   virtual Result RequestAts(Handle, uint8_t* ats_length, uint8_t* ats) { return kUnsupported; }

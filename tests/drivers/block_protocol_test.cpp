@@ -463,6 +463,7 @@ TEST(BlockProtocol, Recovery) {
         CALL(ExchangeApduSized(0, 1, in("84"), out[0], out[1], 1, 64)).Returns(kFailed),
         CALL(ExchangeApduWithCid(0, 253, in("11*252 22"), out[0], out[1], 1)).Returns(kFailed),
         CALL(ExchangeCardApdu(0, 1, in("84"), out[0], out[1], 1)).Returns(kFailed),
+        CALL(ExchangeApduDirect(0, 1, in("84"), out[0], out[1], 0, 9)).Returns(kFailed),
         CALL(ExchangeShortD012(0, 1, in("A1"), out[0], out[1], 4)).Returns(kFailed),
         CALL(ExchangeD012(0, 1, in("A1"), out[0], out[1], 4)).Returns(kFailed),
         CALL(RequestAts(0, out[0], out[1])).Sends("85 50").Silence().Returns(kFailed),

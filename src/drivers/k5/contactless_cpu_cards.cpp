@@ -200,6 +200,7 @@ Result K5Device::ExchangeApduWithCid(Handle, uint32_t length, const uint8_t* apd
 Result K5Device::ExchangeApduDirect(Handle, uint8_t length, const uint8_t* data,
                                     uint8_t* out_length, uint8_t* out, uint8_t units,
                                     uint8_t param) {
+  if (HoldsBrokenChain()) return kFailed;
   const Request request =
       Command(0x84).U8(units, param).Counted8(data, length).Wait(units, kCardWaitUnitMs);
   return request.Run().Into(Counted8(out, out_length));
