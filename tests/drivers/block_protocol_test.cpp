@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
-#include <map>
 #include <string>
 #include <utility>
 
+#include "support/exchange_faults.h"
 #include "support/operation_table.h"
 
 namespace sdtapi::test {
@@ -82,35 +81,26 @@ class StandardCard {
   int extensions_left_ = 0;
 };
 
-// What goes wrong with one block and its answer.
-struct Fault {
-  const char* name;
-  bool reaches_card;
-  std::optional<Response> reported;  // by the reader, in place of the card's block
-};
-
-// By the count of blocks that the host has sent before.
-using Faults = std::map<int, Fault>;
-
+// Those of every exchange, a refusal of a block that the card did get, and answers that are no
+// block: noise, and a block cut short.
 std::vector<Fault> all_faults() {
-  std::vector<Fault> faults;
+  std::vector<Fault> faults(kEveryFault.begin(), kEveryFault.end());
+  faults.push_back({"refused", true, Response{.status = 1}});
   for (const bool reaches_card : {false, true}) {
-    faults.push_back({"silent reader", reaches_card, std::nullopt});
-    faults.push_back({"error status", reaches_card, Response{.status = 1}});
     faults.push_back({"noise", reaches_card, Response{.data = {0x55, 0x00, 0x55}}});
-    faults.push_back({"stump", reaches_card, Response{.data = {0x0A}}});
+    faults.push_back({"short block", reaches_card, Response{.data = {0x0A}}});
   }
   return faults;
 }
 
-// A k5 reader with a freshly activated card, and faults at some of the blocks that it carries.
+// A k5 reader with a freshly activated card, and faults at some of the blocks that it carries. Each
+// block is one exchange of `faults`; the short form takes two of the reader's for it.
 class Field {
  public:
   explicit Field(bool long_form) : long_form_(long_form) {}
 
   StandardCard card;
-  Faults faults;
-  int blocks = 0;
+  ExchangeFaults faults;
 
   // What the host puts into one block.
   size_t segment_size() const { return long_form_ ? 252 : 60; }
@@ -150,10 +140,7 @@ class Field {
   }
 
   std::optional<Response> Carry(const Bytes& block) {
-    const auto fault = faults.find(blocks++);
-    if (fault == faults.end()) return Response{.data = card.Take(block)};
-    if (fault->second.reaches_card) card.Take(block);
-    return fault->second.reported;
+    return faults.Carry([&] { return Response{.data = card.Take(block)}; });
   }
 
   bool long_form_;
@@ -168,37 +155,12 @@ struct Conversation {
   int extensions;
 };
 
-// For a trace: where each fault is, and whether the card gets the block.
-std::string describe(const Faults& faults) {
-  std::string text;
-  for (const auto& [block, fault] : faults) {
-    text += std::string(fault.name) + " at block " + std::to_string(block) +
-            (fault.reaches_card ? ", received; " : ", lost; ");
-  }
-  return text;
-}
-
-// Runs with no fault, then with each set of up to `most` faults, each at one of the blocks that the
-// run with the faults before it sent. `run` returns the number of blocks that were sent.
-void search_faults(const std::function<int(const Faults&)>& run, size_t most) {
-  std::vector<Faults> pending(1);
-  while (!pending.empty() && !testing::Test::HasFailure()) {
-    const Faults faults = std::move(pending.back());
-    pending.pop_back();
-    const int blocks = run(faults);
-    if (faults.size() == most) continue;
-    for (int block = faults.empty() ? 0 : faults.rbegin()->first + 1; block < blocks; ++block) {
-      for (const Fault& fault : all_faults()) pending.emplace_back(faults).emplace(block, fault);
-    }
-  }
-}
-
 // Two commands in a row, so that the second proves the numbering that the first left behind.
 // Returns the number of blocks that were sent.
-int check(const Conversation& conversation, const Faults& faults) {
-  SCOPED_TRACE(describe(faults));
+size_t check(const Conversation& conversation, const FaultSet& faults) {
   Field field(conversation.long_form);
-  field.faults = faults;
+  field.faults.at = faults;
+  SCOPED_TRACE(field.faults.Describe());
   field.card.segment_size = 5;
   field.card.extensions = conversation.extensions;
   std::vector<Bytes> commands;
@@ -208,7 +170,7 @@ int check(const Conversation& conversation, const Faults& faults) {
     EXPECT_EQ(field.Transmit(commands.back()), field.card.answer);
   }
   EXPECT_EQ(field.card.commands, commands);
-  return field.blocks;
+  return field.faults.exchanges;
 }
 
 TEST(BlockProtocol, NoSingleFaultDoublesOrDropsAnything) {
@@ -220,7 +182,8 @@ TEST(BlockProtocol, NoSingleFaultDoublesOrDropsAnything) {
                        << "long form " << long_form << ", " << halves << " half segments out, "
                        << answer_blocks << " blocks back, " << extensions << " extensions");
           const Conversation conversation{long_form, halves, answer_blocks, extensions};
-          search_faults([&](const Faults& faults) { return check(conversation, faults); }, 1);
+          search_faults([&](const FaultSet& faults) { return check(conversation, faults); }, 1,
+                        all_faults());
         }
       }
     }
@@ -230,7 +193,7 @@ TEST(BlockProtocol, NoSingleFaultDoublesOrDropsAnything) {
 TEST(BlockProtocol, NorDoesAFaultDuringRecovery) {
   const Conversation chained{
       .long_form = false, .command_halves = 3, .answer_blocks = 2, .extensions = 0};
-  search_faults([&](const Faults& faults) { return check(chained, faults); }, 2);
+  search_faults([&](const FaultSet& faults) { return check(chained, faults); }, 2, all_faults());
 }
 
 // The failed call leaves the host one block number ahead of the card.
@@ -240,7 +203,7 @@ TEST(BlockProtocol, ARetryAfterALostCommandRunsItOnce) {
       SCOPED_TRACE(testing::Message() << "long form " << long_form << ", " << answer_size);
       Field field(long_form);
       field.card.answer = bytes(ramp(answer_size));
-      for (int block = 0; block < 5; ++block) field.faults[block] = {"lost", false, std::nullopt};
+      for (size_t block = 0; block < 5; ++block) field.faults.at[block] = Fault::kLost;
       ASSERT_EQ(field.Transmit({0x01}), std::nullopt);
       ASSERT_TRUE(field.card.commands.empty());
 
@@ -252,7 +215,7 @@ TEST(BlockProtocol, ARetryAfterALostCommandRunsItOnce) {
 }
 
 // A good command, one that fails, and four more, with `fault` at one of their blocks.
-void check_after_a_failure(bool reached_card, int extensions, int at, const Fault& fault) {
+void check_after_a_failure(bool reached_card, int extensions, size_t at, const Fault& fault) {
   SCOPED_TRACE(testing::Message() << "reached " << reached_card << ", " << extensions
                                   << " extensions, " << fault.name << " at " << at);
   Field field(false);
@@ -266,9 +229,10 @@ void check_after_a_failure(bool reached_card, int extensions, int at, const Faul
     return answer.has_value();
   };
   ASSERT_TRUE(succeeds(1));
-  for (int i = 0; i < 5; ++i) field.faults[field.blocks + i] = {"lost", reached_card, std::nullopt};
+  const Fault& lost = reached_card ? Fault::kUnanswered : Fault::kLost;
+  for (size_t i = 0; i < 5; ++i) field.faults.at[field.faults.exchanges + i] = lost;
   ASSERT_FALSE(succeeds(2));
-  field.faults[field.blocks + at] = fault;
+  field.faults.at[field.faults.exchanges + at] = fault;
   for (const uint8_t command : Bytes{3, 4, 5}) succeeds(command);
   EXPECT_TRUE(succeeds(6));
 }
@@ -276,7 +240,7 @@ void check_after_a_failure(bool reached_card, int extensions, int at, const Faul
 TEST(BlockProtocol, AFaultAfterAFailureNeitherDoublesACommandNorGivesAnOldAnswer) {
   for (const bool reached_card : {false, true}) {
     for (const int extensions : {0, 1}) {
-      for (int at = 0; at < 5; ++at) {
+      for (size_t at = 0; at < 5; ++at) {
         for (const Fault& fault : all_faults())
           check_after_a_failure(reached_card, extensions, at, fault);
       }
@@ -296,13 +260,13 @@ struct AfterAFailure {
 // activation and a last command. Returns the number of blocks of the two. `kept` turns false where
 // a call gives 0 without the card having run its command as it was sent, or where the card runs
 // what was not sent, or runs a command twice.
-int run_after_a_failure(const AfterAFailure& setup, const Faults& faults, bool& kept) {
+size_t run_after_a_failure(const AfterAFailure& setup, const FaultSet& faults, bool& kept) {
   Field field(setup.long_form);
   field.card.extensions = setup.extensions;
   field.card.segment_size = 5;
-  const int first_lost = setup.chained_answer ? 1 + setup.extensions : 0;
-  for (int i = first_lost; i < first_lost + 5; ++i) {
-    field.faults[i] = {"lost", setup.reached_card, std::nullopt};
+  const size_t first_lost = setup.chained_answer ? 1 + setup.extensions : 0;
+  for (size_t i = first_lost; i < first_lost + 5; ++i) {
+    field.faults.at[i] = setup.reached_card ? Fault::kUnanswered : Fault::kLost;
   }
   std::vector<Bytes> sent;
   const auto succeeds = [&](const Bytes& command, size_t answer_size = 2) {
@@ -314,12 +278,12 @@ int run_after_a_failure(const AfterAFailure& setup, const Faults& faults, bool& 
     return answer.has_value();
   };
   kept &= !succeeds({0x01}, setup.chained_answer ? 8 : 2);
-  const int start = field.blocks;
-  std::erase_if(field.faults, [&](const auto& fault) { return fault.first >= start; });
-  for (const auto& [block, fault] : faults) field.faults.emplace(start + block, fault);
+  const size_t start = field.faults.exchanges;
+  std::erase_if(field.faults.at, [&](const auto& fault) { return fault.first >= start; });
+  for (const auto& [block, fault] : faults) field.faults.at.emplace(start + block, fault);
   succeeds(bytes(ramp(field.segment_size() * 3 / 2, 0x02)));
   succeeds({0x03});
-  const int blocks = field.blocks - start;
+  const size_t blocks = field.faults.exchanges - start;
   field.Activate();
   kept &= succeeds({0x04});
   for (const Bytes& ran : field.card.commands) {
@@ -338,20 +302,20 @@ TEST(BlockProtocol, NoFaultAfterAFailureJoinsACommandToABrokenChain) {
       for (const int extensions : {0, 1}) {
         for (const bool chained_answer : {false, true}) {
           const AfterAFailure setup{long_form, reached_card, extensions, chained_answer};
-          const auto run = [&](const Faults& faults) {
+          const auto run = [&](const FaultSet& faults) {
             bool kept = true;
-            const int blocks = run_after_a_failure(setup, faults, kept);
+            const size_t blocks = run_after_a_failure(setup, faults, kept);
             cases += faults.empty() ? 0 : 1;
             if (!kept && wrong++ == 0) {
-              first_wrong =
-                  (testing::Message() << "long form " << long_form << ", reached " << reached_card
-                                      << ", " << extensions << " extensions, chained answer "
-                                      << chained_answer << ": " << describe(faults))
-                      .GetString();
+              first_wrong = (testing::Message()
+                             << "long form " << long_form << ", reached " << reached_card << ", "
+                             << extensions << " extensions, chained answer " << chained_answer
+                             << ": " << ExchangeFaults{faults}.Describe())
+                                .GetString();
             }
             return blocks;
           };
-          search_faults(run, 2);
+          search_faults(run, 2, all_faults());
         }
       }
     }
@@ -383,7 +347,7 @@ TEST(BlockProtocol, ACardCannotStallForever) {
   empty_chain.card.answer = {0x90, 0x00};
   empty_chain.card.segment_size = 0;
   EXPECT_EQ(empty_chain.Transmit({0x01}), std::nullopt);
-  EXPECT_EQ(empty_chain.blocks, 1001);
+  EXPECT_EQ(empty_chain.faults.exchanges, 1001U);
 }
 
 // The blocks of the long form, each with its answer; "-" is none.

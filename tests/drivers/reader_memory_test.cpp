@@ -141,26 +141,30 @@ struct FieldMemory {
 TEST(ReaderMemory, TheTaggedTextIsNeverHalfWritten) {
   for (const char* model : {kR70, kK5}) {
     // Two writes of two exchanges each.
-    for (const FaultSet& faults : up_to_two_faults(4)) {
-      FieldMemory memory;
-      memory.faults.at = faults;
-      SCOPED_TRACE(testing::Message() << model << ", " << memory.faults.Describe());
-      TestReader reader(model, std::ref(memory));
-      const Result old_result = reader->WriteStoredTaggedText(0, "old");
-      const Result new_result = reader->WriteStoredTaggedText(0, "new");
-      memory.faults.at.clear();
-      std::array<char, 33> text{};
-      ASSERT_EQ(reader->ReadStoredTaggedText(0, text.data()), kOk);
+    search_faults(
+        [&](const FaultSet& faults) {
+          FieldMemory memory;
+          memory.faults.at = faults;
+          SCOPED_TRACE(testing::Message() << model << ", " << memory.faults.Describe());
+          TestReader reader(model, std::ref(memory));
+          const Result old_result = reader->WriteStoredTaggedText(0, "old");
+          const Result new_result = reader->WriteStoredTaggedText(0, "new");
+          const size_t exchanges = memory.faults.exchanges;
+          memory.faults.at.clear();
+          std::array<char, 33> text{};
+          EXPECT_EQ(reader->ReadStoredTaggedText(0, text.data()), kOk);
 
-      const std::string read = text.data();
-      if (new_result == kOk) {
-        EXPECT_EQ(read, "new");
-      } else if (old_result == kOk) {
-        EXPECT_TRUE(read == "old" || read == "new") << read;
-      } else {
-        EXPECT_TRUE(read.empty() || read == "old" || read == "new") << read;
-      }
-    }
+          const std::string read = text.data();
+          if (new_result == kOk) {
+            EXPECT_EQ(read, "new");
+          } else if (old_result == kOk) {
+            EXPECT_TRUE(read == "old" || read == "new") << read;
+          } else {
+            EXPECT_TRUE(read.empty() || read == "old" || read == "new") << read;
+          }
+          return exchanges;
+        },
+        2);
   }
 }
 

@@ -158,25 +158,27 @@ TEST(VicinityCards, K5ReadsBackEveryBlockOfAnUnconfirmedWrite) {
   for (const uint8_t blocks : Bytes{1, 2, 3}) {
     const Bytes data(all.begin(), all.begin() + blocks * VicinityCard::kBlockSize);
     for (size_t landing = 0; landing <= blocks; ++landing) {
-      // The write and the read that confirms it.
-      for (const FaultSet& faults : up_to_two_faults(2)) {
-        VicinityCard card;
-        card.blocks_landing = landing;
-        card.confirms = false;
-        card.faults.at = faults;
-        SCOPED_TRACE(testing::Message() << int{blocks} << " blocks, " << landing << " landing, "
-                                        << card.faults.Describe());
-        TestReader reader(kK5, std::ref(card));
-        const Result result = reader->WriteBlockIso15693(
-            0, 0x22, 5, blocks, uid.data(), static_cast<uint8_t>(data.size()), data.data());
+      search_faults(
+          [&](const FaultSet& faults) {
+            VicinityCard card;
+            card.blocks_landing = landing;
+            card.confirms = false;
+            card.faults.at = faults;
+            SCOPED_TRACE(testing::Message() << int{blocks} << " blocks, " << landing << " landing, "
+                                            << card.faults.Describe());
+            TestReader reader(kK5, std::ref(card));
+            const Result result = reader->WriteBlockIso15693(
+                0, 0x22, 5, blocks, uid.data(), static_cast<uint8_t>(data.size()), data.data());
 
-        const auto first = card.memory.begin() + 5 * VicinityCard::kBlockSize;
-        const bool written = std::equal(data.begin(), data.end(), first);
-        EXPECT_TRUE(result != kOk || written) << "gives 0 for a write that did not land";
-        if (faults.empty()) {
-          EXPECT_EQ(result, written ? kOk : 1);
-        }
-      }
+            const auto first = card.memory.begin() + 5 * VicinityCard::kBlockSize;
+            const bool written = std::equal(data.begin(), data.end(), first);
+            EXPECT_TRUE(result != kOk || written) << "gives 0 for a write that did not land";
+            if (faults.empty()) {
+              EXPECT_EQ(result, written ? kOk : 1);
+            }
+            return card.faults.exchanges;
+          },
+          2);
     }
   }
 }

@@ -226,35 +226,30 @@ TEST(TwoZoneCard, K5RewritesOnlyTheWordsOfTheCard) {
       }
     };
 
-    TwoZoneCard card;
-    {
-      TestReader reader(kK5, std::ref(card));
-      const Result result = reader->WriteTwoZoneCard(0, c.address, c.length, data.data());
-      if (c.end == 0) {
-        EXPECT_EQ(result, kFailed);
-        EXPECT_EQ(card.faults.exchanges, 0U);
-        continue;
-      }
-      EXPECT_EQ(result, kOk);
-      Bytes wanted = before;
-      std::ranges::copy(data, wanted.begin() + c.address);
-      EXPECT_EQ(card.cells, wanted);
-      outside_words_untouched(card);
-    }
-
     // The first failure ends the write, so one fault at each exchange covers every sequence. The
     // long writes would only repeat what the short ones show.
-    if (c.length > 8) continue;
-    for (size_t exchange = 0; exchange < card.faults.exchanges; ++exchange) {
-      for (const Fault fault : kEveryFault) {
-        TwoZoneCard faulty;
-        faulty.faults.at[exchange] = fault;
-        SCOPED_TRACE(faulty.faults.Describe());
-        TestReader reader(kK5, std::ref(faulty));
-        EXPECT_NE(reader->WriteTwoZoneCard(0, c.address, c.length, data.data()), kOk);
-        outside_words_untouched(faulty);
-      }
-    }
+    search_faults(
+        [&](const FaultSet& faults) {
+          TwoZoneCard card;
+          card.faults.at = faults;
+          SCOPED_TRACE(card.faults.Describe());
+          TestReader reader(kK5, std::ref(card));
+          const Result result = reader->WriteTwoZoneCard(0, c.address, c.length, data.data());
+          if (c.end == 0) {
+            EXPECT_EQ(result, kFailed);
+            EXPECT_EQ(card.faults.exchanges, 0U);
+          } else if (faults.empty()) {
+            EXPECT_EQ(result, kOk);
+            Bytes wanted = before;
+            std::ranges::copy(data, wanted.begin() + c.address);
+            EXPECT_EQ(card.cells, wanted);
+          } else {
+            EXPECT_NE(result, kOk);
+          }
+          outside_words_untouched(card);
+          return card.faults.exchanges;
+        },
+        c.length > 8 ? 0 : 1);
   }
 }
 

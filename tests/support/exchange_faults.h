@@ -5,41 +5,40 @@
 //   }
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/test_reader.h"
 
 namespace sdtapi::test {
 
-enum class Fault {
-  kRefused,     // the reader answers with an error status and passes nothing on
-  kLost,        // the command is lost on its way
-  kUnanswered,  // the command is carried out, and its answer is lost
+// What goes wrong with one exchange.
+struct Fault {
+  static const Fault kRefused;     // the reader answers with an error status and passes nothing on
+  static const Fault kLost;        // the command is lost on its way
+  static const Fault kUnanswered;  // the command is carried out, and its answer is lost
+
+  const char* name;
+  bool reaches_card;                 // the command is carried out
+  std::optional<Response> reported;  // by the reader, in place of the answer; none is silence
 };
 
-inline constexpr std::array kEveryFault{Fault::kRefused, Fault::kLost, Fault::kUnanswered};
+inline const Fault Fault::kRefused{"refused", false, Response{.status = 1}};
+inline const Fault Fault::kLost{"lost", false, std::nullopt};
+inline const Fault Fault::kUnanswered{"unanswered", true, std::nullopt};
+inline const std::array kEveryFault{Fault::kRefused, Fault::kLost, Fault::kUnanswered};
 
 // By the number of exchanges before the one that fails.
 using FaultSet = std::map<size_t, Fault>;
-
-// None, each fault at each of the first `exchanges`, and each pair of them.
-inline std::vector<FaultSet> up_to_two_faults(size_t exchanges) {
-  std::vector<FaultSet> sets{{}};
-  for (size_t first = 0; first < exchanges; ++first) {
-    for (const Fault fault : kEveryFault) {
-      sets.push_back({{first, fault}});
-      for (size_t second = first + 1; second < exchanges; ++second) {
-        for (const Fault other : kEveryFault) sets.push_back({{first, fault}, {second, other}});
-      }
-    }
-  }
-  return sets;
-}
 
 class ExchangeFaults {
  public:
@@ -51,20 +50,35 @@ class ExchangeFaults {
   std::optional<Response> Carry(Serve serve) {
     const auto fault = at.find(exchanges++);
     if (fault == at.end()) return serve();
-    if (fault->second == Fault::kRefused) return Response{.status = 1};
-    if (fault->second == Fault::kUnanswered) serve();
-    return std::nullopt;
+    if (fault->second.reaches_card) serve();
+    return fault->second.reported;
   }
 
   std::string Describe() const {
     std::string text;
     for (const auto& [exchange, fault] : at) {
-      static constexpr std::array<const char*, 3> kNames{"refused", "lost", "unanswered"};
-      text += kNames.at(static_cast<size_t>(fault)) + std::string(" at exchange ") +
-              std::to_string(exchange) + "; ";
+      text += fault.name + std::string(" at exchange ") + std::to_string(exchange) +
+              (fault.reaches_card ? ", carried out; " : "; ");
     }
     return text;
   }
 };
+
+// Runs with no fault, then with each set of up to `most` of `kinds`, each at one of the exchanges
+// that the run with the faults before it made. `run` returns the number of exchanges that it made.
+inline void search_faults(const std::function<size_t(const FaultSet&)>& run, size_t most,
+                          std::span<const Fault> kinds = kEveryFault) {
+  std::vector<FaultSet> pending(1);
+  while (!pending.empty() && !testing::Test::HasFailure()) {
+    const FaultSet faults = std::move(pending.back());
+    pending.pop_back();
+    const size_t exchanges = run(faults);
+    if (faults.size() == most) continue;
+    for (size_t exchange = faults.empty() ? 0 : faults.rbegin()->first + 1; exchange < exchanges;
+         ++exchange) {
+      for (const Fault& fault : kinds) pending.emplace_back(faults).emplace(exchange, fault);
+    }
+  }
+}
 
 }  // namespace sdtapi::test
