@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <ostream>
+#include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "support/exchange_faults.h"
 #include "support/operation_table.h"
@@ -93,8 +97,20 @@ std::vector<Fault> all_faults() {
   return faults;
 }
 
+// Which of the reader's commands carries a command to the card.
+enum class Route {
+  kHost,       // the host runs the block protocol, one block at a time
+  kCardApdu,   // the reader runs it: ExchangeCardApdu
+  kShortD012,  // ExchangeShortD012
+  kLongD012,   // ExchangeD012
+};
+
+// What the reader puts into one block, where it runs the protocol itself.
+constexpr size_t kReaderSegment = 60;
+
 // A k5 reader with a freshly activated card, and faults at some of the blocks that it carries. Each
-// block is one exchange of `faults`; the short form takes two of the reader's for it.
+// block is one exchange of `faults`; the short form takes two of the reader's for it. An activation
+// is one exchange too.
 class Field {
  public:
   explicit Field(bool long_form) : long_form_(long_form) {}
@@ -105,42 +121,134 @@ class Field {
   // What the host puts into one block.
   size_t segment_size() const { return long_form_ ? 252 : 60; }
 
-  std::optional<Bytes> Transmit(const Bytes& command) {
-    Bytes out(long_form_ ? kLongestApduAnswer : 255);
+  std::optional<Bytes> Transmit(const Bytes& command, Route route = Route::kHost) {
+    Bytes out(long_form_ || route != Route::kHost ? kLongestApduAnswer : 255);
     uint32_t length = 0;
+    int int_length = 0;
+    uint8_t short_length = 0;
     const auto size = static_cast<uint32_t>(command.size());
-    const Result result =
-        long_form_
-            ? reader_->ExchangeApduWithCid(0, size, command.data(), &length, out.data(), 1)
-            : reader_->ExchangeApduFrameSize(0, size, command.data(), &length, out.data(), 1, 64);
+    const uint8_t* in = command.data();
+    Result result = kFailed;
+    switch (route) {
+      case Route::kHost:
+        result = long_form_
+                     ? reader_->ExchangeApduWithCid(0, size, in, &length, out.data(), 1)
+                     : reader_->ExchangeApduFrameSize(0, size, in, &length, out.data(), 1, 64);
+        break;
+      case Route::kCardApdu:
+        result =
+            reader_->ExchangeCardApdu(0, static_cast<int>(size), in, &int_length, out.data(), 1);
+        break;
+      case Route::kShortD012:
+        result = reader_->ExchangeShortD012(0, static_cast<uint8_t>(size), in, &short_length,
+                                            out.data(), 1);
+        int_length = short_length;
+        break;
+      case Route::kLongD012:
+        result = reader_->ExchangeD012(0, static_cast<int>(size), in, &int_length, out.data(), 1);
+        break;
+    }
+    if (route != Route::kHost) length = static_cast<uint32_t>(int_length);
     if (result == kOk) return Bytes(out.data(), out.data() + length);
     EXPECT_EQ(result, kFailed);
     return std::nullopt;
   }
 
-  void Activate() {
+  bool Activate() {
     uint8_t length = 0;
     std::array<uint8_t, 255> ats{};
-    EXPECT_EQ(reader_->RequestAts(0, &length, ats.data()), kOk);
+    return reader_->RequestAts(0, &length, ats.data()) == kOk;
+  }
+
+  bool RequestTypeB() {
+    std::array<uint8_t, 13> atqb{};
+    return reader_->RequestTypeB(0, 0, 0, 0, atqb.data()) == kOk;
   }
 
  private:
   std::optional<Response> Serve(const Exchange& exchange) {
     const Bytes& request = exchange.request;
     if (request.empty()) return std::exchange(pending_, std::nullopt);
-    if (request.front() == 0x85) {
-      card.Activate();
-      return Response{.data = {0x01}};
+    const auto from = [&](size_t offset) { return Bytes(request.begin() + offset, request.end()); };
+    const bool counted = !exchange.long_frame;
+    switch (request.front()) {
+      case 0x85:
+        return Activation({0x01});
+      case 0x88:
+        return Activation(Bytes(12, 0x50));
+      case 0xD0:
+        return Carry(from(2));
+      case 0xEB:
+        return ReaderRun(request.at(counted ? 3 : 2), from(counted ? 4 : 3), counted);
+      default:
+        if (!counted) return ReaderRun(request.at(2), from(3), counted);
+        pending_ = Carry(from(3));
+        if (pending_)
+          pending_->data = Bytes{static_cast<uint8_t>(pending_->data.size())} + pending_->data;
+        return Response{};
     }
-    if (long_form_) return Carry(Bytes(request.begin() + 2, request.end()));
-    pending_ = Carry(Bytes(request.begin() + 3, request.end()));
-    if (pending_)
-      pending_->data = Bytes{static_cast<uint8_t>(pending_->data.size())} + pending_->data;
-    return Response{};
+  }
+
+  std::optional<Response> Activation(const Bytes& answer) {
+    return faults.Carry([&] {
+      card.Activate();
+      return Response{.data = answer};
+    });
   }
 
   std::optional<Response> Carry(const Bytes& block) {
     return faults.Carry([&] { return Response{.data = card.Take(block)}; });
+  }
+
+  // What the reader answers after running the protocol itself. It waits for the card until the
+  // host gives up, so a failure is silence. The short forms count the card's bytes.
+  std::optional<Response> ReaderRun(uint8_t last_pcb, const Bytes& command, bool counted) {
+    const std::optional<std::pair<uint8_t, Bytes>> run = RunForHost(last_pcb, command);
+    if (!run) return std::nullopt;
+    const auto& [pcb, answer] = *run;
+    const Bytes head = counted ? Bytes{static_cast<uint8_t>(answer.size()), pcb} : Bytes{pcb};
+    return Response{.data = head + answer};
+  }
+
+  // The block protocol as a reader runs it: it numbers its blocks on from the byte that the host
+  // gives it, chains a command longer than its frame, and gives up at the first block that goes
+  // wrong. It hands back the byte to number on from, and the card's answer.
+  std::optional<std::pair<uint8_t, Bytes>> RunForHost(uint8_t last_pcb, const Bytes& command) {
+    uint8_t number = (last_pcb & 1) ^ 1;
+    const auto is = [&](const std::optional<Bytes>& block, uint8_t type) {
+      return block && block->size() >= 2 && (block->front() & 0xF1) == (type | number);
+    };
+    std::optional<Bytes> block;
+    for (size_t sent = 0; sent == 0 || sent < command.size();) {
+      const auto segment =
+          std::span(command).subspan(sent, std::min(kReaderSegment, command.size() - sent));
+      sent += std::max<size_t>(segment.size(), 1);
+      const bool chained = sent < command.size();
+      const auto pcb = static_cast<uint8_t>((chained ? 0x1A : 0x0A) | number);
+      block = CarryThroughExtensions(Bytes{pcb, 0x00} + Bytes(segment.begin(), segment.end()));
+      if (!chained) break;
+      if (!is(block, 0xA0)) return std::nullopt;
+      number ^= 1;
+    }
+    Bytes answer;
+    for (bool chained = true; chained; number ^= 1) {
+      chained = is(block, 0x10);
+      if (!chained && !is(block, 0x00)) return std::nullopt;
+      answer.insert(answer.end(), block->begin() + 2, block->end());
+      if (chained)
+        block = CarryThroughExtensions({static_cast<uint8_t>(0xAA | (number ^ 1)), 0x00});
+    }
+    return std::pair{static_cast<uint8_t>(0x0A | (number ^ 1)), answer};
+  }
+
+  // The card's next block that is not a request for time, or nothing when an exchange fails.
+  std::optional<Bytes> CarryThroughExtensions(Bytes block) {
+    for (;;) {
+      const std::optional<Response> reply = Carry(block);
+      if (!reply || reply->status != 0) return std::nullopt;
+      if (reply->data.size() < 3 || (reply->data[0] & 0xF1) != 0xF0) return reply->data;
+      block = {0xFA, 0x00, static_cast<uint8_t>(reply->data[2] & 0x3F)};
+    }
   }
 
   bool long_form_;
@@ -248,77 +356,139 @@ TEST(BlockProtocol, AFaultAfterAFailureNeitherDoublesACommandNorGivesAnOldAnswer
   }
 }
 
-struct AfterAFailure {
-  bool long_form;
-  bool reached_card;  // the failed call's blocks
-  int extensions;
-  bool chained_answer;  // the failed call's answer in two blocks, of which the second never comes
+// The call that fails before the two.
+enum class Failure {
+  kExchange,    // the host's, with all its blocks lost from the first or from its first R(ACK)
+  kActivation,  // a RATS
+  kTypeB,       // a REQB, which is tried twice: the first is lost
+  kReaderRun,   // a command that the reader sends in blocks, of which the last is lost
 };
 
-// A call that fails with all its blocks lost from the first that it sends, or from its first
-// R(ACK); a chained command and one more, with `faults` among the blocks of those two; then a new
-// activation and a last command. Returns the number of blocks of the two. `kept` turns false where
-// a call gives 0 without the card having run its command as it was sent, or where the card runs
-// what was not sent, or runs a command twice.
+struct AfterAFailure {
+  bool long_form;
+  Failure failure;
+  bool reached_card;  // the failed call's lost blocks, or its activation
+  int extensions;
+  bool chained_answer;  // the failed call's answer in two blocks
+  Route route = Route::kHost;
+  size_t command_size = 1;  // of a reader-run command
+
+  friend std::ostream& operator<<(std::ostream& out, const AfterAFailure& setup) {
+    return out << "long form " << setup.long_form << ", failure " << static_cast<int>(setup.failure)
+               << " through " << static_cast<int>(setup.route) << " of " << setup.command_size
+               << " bytes, reached " << setup.reached_card << ", " << setup.extensions
+               << " extensions, chained answer " << setup.chained_answer;
+  }
+};
+
+std::vector<AfterAFailure> every_failure() {
+  std::vector<AfterAFailure> setups;
+  for (const bool long_form : {false, true}) {
+    for (const bool reached : {false, true}) {
+      for (const int extensions : {0, 1}) {
+        for (const bool chained : {false, true}) {
+          setups.push_back({long_form, Failure::kExchange, reached, extensions, chained});
+          for (const Route route : {Route::kCardApdu, Route::kShortD012, Route::kLongD012}) {
+            for (const size_t size : {1, 150}) {
+              setups.push_back(
+                  {long_form, Failure::kReaderRun, reached, extensions, chained, route, size});
+            }
+          }
+        }
+        setups.push_back({long_form, Failure::kActivation, reached, extensions, false});
+        setups.push_back({long_form, Failure::kTypeB, reached, extensions, false});
+      }
+    }
+  }
+  return setups;
+}
+
+// A call that fails; a chained command and one more, with `faults` among the blocks of those two;
+// then a new activation and a last command. Returns the number of blocks of the two. `kept` turns
+// false where a call gives 0 without the card having run its command as it was sent, or where the
+// card runs what was not sent, or runs a command twice.
 size_t run_after_a_failure(const AfterAFailure& setup, const FaultSet& faults, bool& kept) {
   Field field(setup.long_form);
   field.card.extensions = setup.extensions;
   field.card.segment_size = 5;
-  const size_t first_lost = setup.chained_answer ? 1 + setup.extensions : 0;
-  for (size_t i = first_lost; i < first_lost + 5; ++i) {
-    field.faults.at[i] = setup.reached_card ? Fault::kUnanswered : Fault::kLost;
-  }
   std::vector<Bytes> sent;
-  const auto succeeds = [&](const Bytes& command, size_t answer_size = 2) {
+  const auto succeeds = [&](const Bytes& command, size_t answer_size, Route route) {
     sent.push_back(command);
     field.card.answer = bytes(ramp(answer_size, command.front()));
-    const std::optional<Bytes> answer = field.Transmit(command);
+    const std::optional<Bytes> answer = field.Transmit(command, route);
     const std::vector<Bytes>& ran = field.card.commands;
     kept &= !answer || (answer == field.card.answer && !ran.empty() && ran.back() == command);
     return answer.has_value();
   };
-  kept &= !succeeds({0x01}, setup.chained_answer ? 8 : 2);
+  const auto lose = [&](size_t first, size_t count, const Fault& fault) {
+    for (size_t i = first; i < first + count; ++i) {
+      field.faults.at[field.faults.exchanges + i] = fault;
+    }
+  };
+  const Fault& lost = setup.reached_card ? Fault::kUnanswered : Fault::kLost;
+  const size_t answer_size = setup.chained_answer ? 8 : 2;
+  const size_t turn = 1 + setup.extensions;  // the exchanges of a block that the card answers
+  // Unless it fails itself, a first command leaves an answer that the card could give again.
+  if (setup.failure == Failure::kExchange) {
+    lose(setup.chained_answer ? turn : 0, 5, lost);
+  } else {
+    kept &= succeeds({0x01}, answer_size, Route::kHost);
+  }
+  switch (setup.failure) {
+    case Failure::kExchange:
+      kept &= !succeeds({0x01}, answer_size, Route::kHost);
+      break;
+    case Failure::kActivation:
+      lose(0, 1, lost);
+      kept &= !field.Activate();
+      break;
+    case Failure::kTypeB:
+      lose(0, 1, Fault::kLost);
+      lose(1, 1, lost);
+      kept &= !field.RequestTypeB();
+      break;
+    case Failure::kReaderRun: {
+      const size_t blocks_out =
+          std::max<size_t>(1, (setup.command_size + kReaderSegment - 1) / kReaderSegment);
+      const size_t blocks_back = setup.chained_answer ? 2 : 1;
+      lose(setup.reached_card ? (blocks_out + blocks_back - 1) * turn - 1 : (blocks_out - 1) * turn,
+           1, lost);
+      kept &= !succeeds(bytes(ramp(setup.command_size, 0x05)), answer_size, setup.route);
+      break;
+    }
+  }
   const size_t start = field.faults.exchanges;
   std::erase_if(field.faults.at, [&](const auto& fault) { return fault.first >= start; });
   for (const auto& [block, fault] : faults) field.faults.at.emplace(start + block, fault);
-  succeeds(bytes(ramp(field.segment_size() * 3 / 2, 0x02)));
-  succeeds({0x03});
+  succeeds(bytes(ramp(field.segment_size() * 3 / 2, 0x02)), 2, Route::kHost);
+  succeeds({0x03}, 2, Route::kHost);
   const size_t blocks = field.faults.exchanges - start;
-  field.Activate();
-  kept &= succeeds({0x04});
+  kept &= field.Activate();
+  kept &= succeeds({0x04}, 2, Route::kHost);
   for (const Bytes& ran : field.card.commands) {
     kept &= std::ranges::count(field.card.commands, ran) == 1 && std::ranges::count(sent, ran) == 1;
   }
   return blocks;
 }
 
-// The card holds what came of a chain that broke off, and would add the next command to it.
-TEST(BlockProtocol, NoFaultAfterAFailureJoinsACommandToABrokenChain) {
+// After a call that failed, the card may be a block number apart from the host, hold the first
+// blocks of a chain that broke off, or have been activated anew without the host knowing.
+TEST(BlockProtocol, NoFaultAfterAFailureGivesAnotherCommandsAnswer) {
   int cases = 0;
   int wrong = 0;
   std::string first_wrong;
-  for (const bool long_form : {false, true}) {
-    for (const bool reached_card : {false, true}) {
-      for (const int extensions : {0, 1}) {
-        for (const bool chained_answer : {false, true}) {
-          const AfterAFailure setup{long_form, reached_card, extensions, chained_answer};
-          const auto run = [&](const FaultSet& faults) {
-            bool kept = true;
-            const size_t blocks = run_after_a_failure(setup, faults, kept);
-            cases += faults.empty() ? 0 : 1;
-            if (!kept && wrong++ == 0) {
-              first_wrong = (testing::Message()
-                             << "long form " << long_form << ", reached " << reached_card << ", "
-                             << extensions << " extensions, chained answer " << chained_answer
-                             << ": " << ExchangeFaults{faults}.Describe())
-                                .GetString();
-            }
-            return blocks;
-          };
-          search_faults(run, 2, all_faults());
-        }
+  for (const AfterAFailure& setup : every_failure()) {
+    const auto run = [&](const FaultSet& faults) {
+      bool kept = true;
+      const size_t blocks = run_after_a_failure(setup, faults, kept);
+      cases += faults.empty() ? 0 : 1;
+      if (!kept && wrong++ == 0) {
+        first_wrong =
+            (testing::Message() << setup << ": " << ExchangeFaults{faults}.Describe()).GetString();
       }
-    }
+      return blocks;
+    };
+    search_faults(run, 2, all_faults());
   }
   RecordProperty("cases", cases);
   EXPECT_EQ(wrong, 0) << "of " << cases << " cases with faults; the first: " << first_wrong;

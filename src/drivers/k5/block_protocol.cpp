@@ -119,14 +119,14 @@ Reply BlockExchange::Run(Data apdu, size_t frame_size) && {
   const size_t segment_size = frame_size - kFrameOverhead;
   std::optional<CardBlock> first = SendCommand(apdu.view(), segment_size);
   if (!first) {
-    state_ = apdu.size() > segment_size ? BlockState::kChainBroken : BlockState::kInDoubt;
+    lose_step(state_, apdu.size() > segment_size);
     return Reply(kFailed);
   }
   if (std::exchange(state_, BlockState::kInStep) == BlockState::kInDoubt) {
     last_pcb_ = kIBlock | first->number();
   }
   Reply answer = ReceiveAnswer(std::move(*first));
-  if (answer.result() != kOk) state_ = BlockState::kInDoubt;
+  if (answer.result() != kOk) lose_step(state_, false);
   return answer;
 }
 

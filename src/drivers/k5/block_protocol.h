@@ -29,6 +29,21 @@ enum class BlockState : uint8_t {
                  // it
 };
 
+// What a call that failed leaves behind, whether the host or the reader sent its blocks, or it was
+// an activation that may or may not have reached the card. Only an activation that the card answers
+// ends a broken chain.
+inline void lose_step(BlockState& state, bool may_have_chained) {
+  if (may_have_chained) {
+    state = BlockState::kChainBroken;
+  } else if (state == BlockState::kInStep) {
+    state = BlockState::kInDoubt;
+  }
+}
+
+// The most that goes in one block to any card: the smallest frame that a card may ask for holds 16
+// bytes, of which PCB, CID and CRC take four.
+inline constexpr size_t kLongestSingleBlock = 16 - 4;
+
 // One command to the card and its answer.
 class BlockExchange {
  public:

@@ -23,21 +23,21 @@ Result K5Device::ExchangeD011(Handle, int length, const uint8_t* data, int* out_
 Result K5Device::ExchangeShortD012(Handle, uint8_t length, const uint8_t* data, uint8_t* out_length,
                                    uint8_t* out, uint8_t wait) {
   if (HoldsBrokenChain()) return kFailed;
-  Reply reply =
-      Command(0xEB).U8(wait, length, card_block_byte_).Bytes(data, length).Wait(wait, 250).Run();
+  const Request request =
+      Command(0xEB).U8(wait, length, card_block_byte_).Bytes(data, length).Wait(wait, 250);
+  Reply reply = request.Run();
   const uint8_t size = reply.U8();
-  return reply.Into(&card_block_byte_, Fixed(size, out, out_length));
+  return ReaderCarried(request, length,
+                       reply.Into(&card_block_byte_, Fixed(size, out, out_length)));
 }
 
 Result K5Device::ExchangeD012(Handle, int length, const uint8_t* data, int* out_length,
                               uint8_t* out, uint8_t wait) {
   if (HoldsBrokenChain()) return kFailed;
-  return LongCommand(0xEB)
-      .U8(wait, card_block_byte_)
-      .Bytes(data, length)
-      .Wait(wait, 250)
-      .Run()
-      .Into(&card_block_byte_, Rest(out, out_length));
+  const Request request =
+      LongCommand(0xEB).U8(wait, card_block_byte_).Bytes(data, length).Wait(wait, 250);
+  return ReaderCarried(request, length,
+                       request.Run().Into(&card_block_byte_, Rest(out, out_length)));
 }
 
 }  // namespace sdtapi

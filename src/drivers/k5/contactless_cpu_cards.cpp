@@ -42,8 +42,12 @@ Result K5Device::SendRats(uint8_t frame_size_code, uint8_t* ats_length, uint8_t*
   card_block_byte_ = kPcbAfterActivation;
   Reply reply = Command(0x85).U8(frame_size_code << 4).Run();
   const ByteView answer = reply.Peek();
-  // A card still in the middle of a chain does not take a RATS.
-  if (const Result result = reply.Into(Rest(ats, ats_length)); result != kOk) return result;
+  // A card still in the middle of a chain does not take a RATS. One that was not reached keeps its
+  // numbering.
+  if (const Result result = reply.Into(Rest(ats, ats_length)); result != kOk) {
+    lose_step(card_block_state_, false);
+    return result;
+  }
   card_block_state_ = BlockState::kInStep;
   card_answer_ = Packet(answer.size()).Bytes(answer);
   ParseAts(answer);
@@ -77,6 +81,7 @@ Reply K5Device::ReadAtqb() { return SendReqb(0, 0, 0); }
 Reply K5Device::SendReqb(uint8_t flags, uint8_t afi, uint8_t slots) {
   Reply reply = RequestTypeBOnce(flags, afi, slots);
   if (reply.result() != kOk) reply = RequestTypeBOnce(flags, afi, slots);
+  if (reply.result() != kOk) lose_step(card_block_state_, false);
   return reply;
 }
 
@@ -210,9 +215,19 @@ Result K5Device::ExchangeApduDirect(Handle, uint8_t length, const uint8_t* data,
 Result K5Device::ExchangeCardApdu(Handle, int length, const uint8_t* apdu, int* out_length,
                                   uint8_t* out, uint8_t) {
   if (HoldsBrokenChain()) return kFailed;
-  Request request = LongCommand(0x86).U8(frame_wait_class_, card_block_byte_).Bytes(apdu, length);
-  Reply reply = request.Wait(frame_wait_class_, kCardWaitUnitMs).Run();
-  return reply.Into(&card_block_byte_, Rest(out, out_length));
+  const Request request = LongCommand(0x86)
+                              .U8(frame_wait_class_, card_block_byte_)
+                              .Bytes(apdu, length)
+                              .Wait(frame_wait_class_, kCardWaitUnitMs);
+  return ReaderCarried(request, length,
+                       request.Run().Into(&card_block_byte_, Rest(out, out_length)));
+}
+
+Result K5Device::ReaderCarried(const Request& request, Number length, Result result) {
+  if (result != kOk && request.ok()) {
+    lose_step(card_block_state_, !length.IsWithin(kLongestSingleBlock));
+  }
+  return result;
 }
 
 // ---- Cards of 4-byte words behind the commands C0 to C4 ----

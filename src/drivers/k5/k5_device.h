@@ -327,6 +327,9 @@ class K5Device final : public CommonDevice {
   Reply CarryCardFrame(Data frame, uint8_t units);
   Reply RunBlockExchange(Data apdu, uint8_t units, size_t frame_size);
   Reply RunBlockExchangeLong(Data apdu, uint8_t units, size_t frame_size);
+  // The result of a command with which the reader carried `length` bytes to the card in blocks of
+  // its own. When it fails, the card may have had some of them.
+  Result ReaderCarried(const Request& request, Number length, Result result);
 
   // aux_unit.cpp
   Reply AuxChannel(uint8_t wait, Data data);
