@@ -6,7 +6,8 @@
 
 namespace sdtapi {
 
-// A logger of the host program, which takes the place of the log files.
+// A logger of the host program, which takes the place of the log files. A line whose write throws
+// is lost.
 class ExternalLogger {
  public:
   virtual ~ExternalLogger() = default;
