@@ -69,7 +69,7 @@ TEST(PortLog, UsesTheHostsLoggerOnceBothHooksAreSet) {
 class ThrowingLogger final : public ExternalLogger {
  public:
   bool Open(const char*, void*) override { return true; }
-  void Close() override {}
+  void Close() override { Throw(); }
   int WriteHex(const void*, int, const char*, const char*) override { return Throw(); }
   int WriteText(const char*, const char*, const char*) override { return Throw(); }
   int WritePlain(const char*) override { return Throw(); }
@@ -78,7 +78,7 @@ class ThrowingLogger final : public ExternalLogger {
   static int Throw() { throw std::runtime_error("from the host's logger"); }
 };
 
-TEST(PortLog, LosesTheLinesThatTheHostsLoggerThrowsFrom) {
+TEST(PortLog, ContainsWhatTheHostsLoggerThrows) {
   const TempFolder folder;
   const ScopedValue create(log_provider_create,
                            [](ExternalLogger** out) { *out = new ThrowingLogger; });
