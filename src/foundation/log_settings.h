@@ -26,8 +26,12 @@ class ExternalLogger {
 // 3 on, keys and PINs too.
 inline int log_level = 0;
 
-// Put in front of "qxrf32log", and of the file names of the photo library and the font. Empty for
-// the current directory; otherwise it ends with a separator. Above 502 characters there is no log.
+// Put in front of "qxrf32log", and of the file names of the photo library and the font; when set,
+// it ends with a separator. While it is empty, the logs and the font are in the current directory,
+// and the photo library is loaded by its bare name, so Windows' usual search applies (the
+// program's folder, the system folders, the current directory, PATH). A program that wants the
+// library from one place sets a full path ending in a backslash. Above 502 characters there is no
+// log.
 inline std::string log_folder;
 
 // When both are set, every log that `log_level` switches on asks the first for a logger, which gets
