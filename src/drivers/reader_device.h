@@ -1949,8 +1949,10 @@ class ReaderDevice {
                                           void* rest) {
     return kUnsupported;
   }
-  // Turns a WLT photo into a bitmap with the photo library, wltrs_getbmp.dll or else WltRS.dll in
-  // log_folder. A `length` below 0 counts as 0. `type`:
+  // Turns a WLT photo into a bitmap with the photo library, wltrs_getbmp.dll or else WltRS.dll,
+  // its name put after log_folder. With log_folder empty, Windows' usual search applies (the
+  // program's folder, the system folders, the current directory, PATH); a full path ending in a
+  // backslash keeps it to one place. A `length` below 0 counts as 0. `type`:
   //  - kPhotoAsFile: `buffer` is the bitmap's path; a file there is replaced only on success.
   //  - kPhotoAsBytes, kPhotoAsBase64: `buffer` takes the bitmap, or its base64 text and a
   //    terminator. Room: `*size`, which then becomes the length, less any terminator.

@@ -6,7 +6,8 @@
 
 namespace sdtapi {
 
-// A logger of the host program, which takes the place of the log files.
+// A logger of the host program, which takes the place of the log files. A line whose write throws
+// is lost.
 class ExternalLogger {
  public:
   virtual ~ExternalLogger() = default;
@@ -25,13 +26,18 @@ class ExternalLogger {
 // 3 on, keys and PINs too.
 inline int log_level = 0;
 
-// Put in front of "qxrf32log", and of the file names of the photo library and the font. Empty for
-// the current directory; otherwise it ends with a separator. Above 502 characters there is no log.
+// Put in front of "qxrf32log", and of the file names of the photo library and the font; when set,
+// it ends with a separator. While it is empty, the logs and the font are in the current directory,
+// and the photo library is loaded by its bare name, so Windows' usual search applies (the
+// program's folder, the system folders, the current directory, PATH). A program that wants the
+// library from one place sets a full path ending in a backslash. Above 502 characters there is no
+// log.
 inline std::string log_folder;
 
-// When both are set, every log that `log_level` switches on asks the first for a logger, which gets
-// what the log's file would, and returns it through the second; a log that is off asks for none. A
-// throw from the first leaves that log to its file.
+// When both are set, a log asks the first for a logger, which gets what the log's file would, and
+// returns it through the second. The port log asks from level 3 on; the call log from level 1 on,
+// and above 3 too, where it opens the logger and writes nothing to it, as without one it opens an
+// empty file. A throw from the first leaves that log to its file.
 inline void (*log_provider_create)(ExternalLogger** logger) = nullptr;
 inline void (*log_provider_destroy)(ExternalLogger* logger) = nullptr;
 

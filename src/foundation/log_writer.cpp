@@ -64,14 +64,18 @@ CallbackLog::~CallbackLog() {
 }
 
 int CallbackLog::WriteHex(ByteView data, const char* label, const char* suffix) {
-  return logger_->WriteHex(data.data(), static_cast<int>(data.size()), label, suffix);
+  return no_throw(-1, [&] {
+    return logger_->WriteHex(data.data(), static_cast<int>(data.size()), label, suffix);
+  });
 }
 
 int CallbackLog::WriteText(const char* text, const char* label, const char* suffix) {
-  return logger_->WriteText(text, label, suffix);
+  return no_throw(-1, [&] { return logger_->WriteText(text, label, suffix); });
 }
 
-int CallbackLog::WritePlain(const char* text) { return logger_->WritePlain(text); }
+int CallbackLog::WritePlain(const char* text) {
+  return no_throw(-1, [&] { return logger_->WritePlain(text); });
+}
 
 PortLog::PortLog(const std::optional<std::string>& path) {
   const char* name = path ? path->c_str() : nullptr;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "support/log_lines.h"
 #include "support/scoped_value.h"
 #include "support/temp_folder.h"
@@ -62,6 +64,29 @@ TEST(PortLog, UsesTheHostsLoggerOnceBothHooksAreSet) {
   EXPECT_EQ(PortLog("c.log").WriteText("", "", ""), 7);
   EXPECT_EQ(RecordingLogger::calls, "open b.log;destroy;open c.log;close;destroy;");
   EXPECT_EQ(files_in(), std::set<std::string>{"a.log"});
+}
+
+class ThrowingLogger final : public ExternalLogger {
+ public:
+  bool Open(const char*, void*) override { return true; }
+  void Close() override { Throw(); }
+  int WriteHex(const void*, int, const char*, const char*) override { return Throw(); }
+  int WriteText(const char*, const char*, const char*) override { return Throw(); }
+  int WritePlain(const char*) override { return Throw(); }
+
+ private:
+  static int Throw() { throw std::runtime_error("from the host's logger"); }
+};
+
+TEST(PortLog, ContainsWhatTheHostsLoggerThrows) {
+  const TempFolder folder;
+  const ScopedValue create(log_provider_create,
+                           [](ExternalLogger** out) { *out = new ThrowingLogger; });
+  const ScopedValue destroy(log_provider_destroy, [](ExternalLogger* logger) { delete logger; });
+  PortLog log("a.log");
+  EXPECT_EQ(log.WriteHex(bytes("01"), "", ""), -1);
+  EXPECT_EQ(log.WriteText("x", "", ""), -1);
+  EXPECT_EQ(log.WritePlain("x"), -1);
 }
 
 }  // namespace

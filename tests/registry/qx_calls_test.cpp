@@ -10,6 +10,7 @@
 
 #include "foundation/log_settings.h"
 #include "registry/card_cache.h"
+#include "registry/device_registry.h"
 #include "support/adapter_host.h"
 #include "support/log_lines.h"
 #include "support/temp_folder.h"
@@ -58,6 +59,30 @@ class LineLogger : public ExternalLogger {
 class OpenThrowingLogger final : public LineLogger {
  public:
   bool Open(const char*, void*) override { throw std::runtime_error("from the host's logger"); }
+};
+
+// Throws from the writes of the lines with one label, or from every write while that is null.
+class WriteThrowingLogger final : public LineLogger {
+ public:
+  static inline const char* failing = nullptr;
+
+  int WriteHex(const void* data, int length, const char* label, const char* suffix) override {
+    Check(label);
+    return LineLogger::WriteHex(data, length, label, suffix);
+  }
+  int WriteText(const char* text, const char* label, const char* suffix) override {
+    Check(label);
+    return LineLogger::WriteText(text, label, suffix);
+  }
+  int WritePlain(const char* text) override {
+    Check("");
+    return LineLogger::WritePlain(text);
+  }
+
+ private:
+  static void Check(const std::string& label) {
+    if (!failing || label == failing) throw std::runtime_error("from the host's logger");
+  }
 };
 
 Result read_card(Handle handle) {
@@ -110,6 +135,29 @@ TEST(QxCalls, LetNoExceptionOut) {
   EXPECT_EQ(daily_log("func"), (Lines{"function:[len:19]qx_SamAReadCardInfo", "  return:[len:1]0"}))
       << "without a logger, the file";
   EXPECT_EQ(qx_exit(180), kOk);
+}
+
+TEST(QxCalls, KeepTheirResultWhenTheLoggerCannotWrite) {
+  AdapterHost host;
+  host.Plug(parameter_of("k5-u"), SimulatedReader::Framing::kK5Usb);
+  const ScopedValue create(log_provider_create,
+                           [](ExternalLogger** logger) { *logger = new WriteThrowingLogger; });
+  const ScopedValue destroy(log_provider_destroy, [](ExternalLogger* logger) { delete logger; });
+  for (const auto& [level, failing] :
+       {std::pair<int, const char*>(1, nullptr), {2, nullptr}, {3, nullptr}, {1, "  return:"}}) {
+    const TempFolder folder;
+    const ScopedValue setting(log_level, level);
+    const ScopedValue label(WriteThrowingLogger::failing, failing);
+    LineLogger::lines.clear();
+    EXPECT_EQ(qx_init(100, 0), 180) << "at level " << level;
+    std::array<char, 50> text{};
+    EXPECT_EQ(qx_readdevsnr(180, text.data()), kOk) << "at level " << level;
+    EXPECT_EQ(qx_exit(180), kOk) << "at level " << level;
+    EXPECT_EQ(device_registry.GetDevice(100), nullptr) << "at level " << level;
+  }
+  const Lines kept{"function:[len:7]qx_init", "function:[len:13]qx_readdevsnr",
+                   "function:[len:7]qx_exit"};
+  EXPECT_EQ(LineLogger::lines, (std::map<std::string, Lines>{{"func", kept}}));
 }
 
 TEST(QxCalls, LogWhatTheLevelAdmits) {
