@@ -1222,7 +1222,7 @@ class ReaderDevice {
   // 0 for a two-zone card. k5: finds out by leaving a marker at addresses 176 and 177.
   virtual Result CheckTwoZoneCard(Handle) { return kUnsupported; }
   virtual Result PowerOffTwoZoneCard(Handle) { return kUnsupported; }
-  // Room: `length`.
+  // Room: `length`. k5: a read that runs past address 255 gives -1 with nothing sent.
   virtual Result ReadTwoZoneCard(Handle, uint8_t address, uint8_t length, uint8_t* out) {
     return kUnsupported;
   }

@@ -34,6 +34,8 @@ TEST(TwoZoneCard, K5Commands) {
       CALL(PowerOffTwoZoneCard(0)).Sends("7C"),
       CALL(ResetTwoZoneCard(0)).Sends("9F 01"),
       CALL(ReadTwoZoneCard(0, 5, 2, out[0])).Sends("9F 02 0500 02").Gets("A1B2").NoLess().Gives("A1B2"),
+      CALL(ReadTwoZoneCard(0, 250, 6, out[0])).Sends("9F 02 FA00 06").Gets("A1*6").Gives("A1*6"),
+      CALL(ReadTwoZoneCard(0, 250, 10, out[0])).Returns(kFailed),
       CALL(VerifyTwoZoneCardCode(0, 0, in("A1B2"))).Sends("9F 04 0A00 02 A1B2"),
   });
 }
