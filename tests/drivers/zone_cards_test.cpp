@@ -57,6 +57,9 @@ TEST(TwoZoneCard, K5RewritesWholeWords) {
   check_rows(kK5, {
       CALL(WriteTwoZoneCard(0, 20, 1, in("A1"))).Sends("9F 02 1400 02").Gets("1122")
           .Sends("9F 03 1400 02 FFFF").Sends("9F 03 1400 01 A1").Sends("9F 03 1500 01 22"),
+      CALL(WriteTwoZoneCard(0, 21, 1, in("A1"))).Sends("9F 02 1400 04").Gets("11223344")
+          .Sends("9F 03 1400 04 FFFFFFFF").Sends("9F 03 1400 01 11").Sends("9F 03 1500 01 A1")
+          .Sends("9F 03 1600 01 33").Sends("9F 03 1700 01 44"),
       CALL(WriteTwoZoneCard(0, 255, 1, in("A1"))).Sends("9F 02 FE00 02").Gets("1122")
           .Sends("9F 03 FE00 02 FFFF").Sends("9F 03 FE00 01 11").Sends("9F 03 FF00 01 A1"),
       CALL(WriteTwoZoneCard(0, 20, 1, in("A1"))).Sends("9F 02 1400 02").Status(1).Returns(kRefused),
