@@ -9,6 +9,7 @@
 #include "config/product.h"
 #include "support/exchange_faults.h"
 #include "support/operation_table.h"
+#include "support/stack_copies.h"
 
 namespace sdtapi::test {
 namespace {
@@ -257,6 +258,20 @@ TEST(TwoZoneCard, K5RewritesOnlyTheWordsOfTheCard) {
         c.length > 8 ? 0 : 1);
   }
 }
+
+#ifndef __SANITIZE_ADDRESS__
+
+TEST(TwoZoneCard, K5LeavesNoCopyOfANewCodeOnTheStack) {
+  TwoZoneCard card;
+  TestReader reader(kK5, std::ref(card));
+  const Bytes code = bytes("'Pw4711'");
+  const auto [result, copies] = copies_left_on_stack(
+      [&] { return reader->ChangeTwoZoneCardCode(0, 11, code.data()); }, "Pw4711");
+  EXPECT_EQ(copies, 0);
+  EXPECT_EQ(result, kOk);
+}
+
+#endif
 
 }  // namespace
 }  // namespace sdtapi::test
