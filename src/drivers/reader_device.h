@@ -1222,17 +1222,19 @@ class ReaderDevice {
   // 0 for a two-zone card. k5: finds out by leaving a marker at addresses 176 and 177.
   virtual Result CheckTwoZoneCard(Handle) { return kUnsupported; }
   virtual Result PowerOffTwoZoneCard(Handle) { return kUnsupported; }
-  // Room: `length`.
+  // Room: `length`. k5: a read that runs past address 255 gives -1 with nothing sent.
   virtual Result ReadTwoZoneCard(Handle, uint8_t address, uint8_t length, uint8_t* out) {
     return kUnsupported;
   }
   virtual Result ReadTwoZoneCardHex(Handle, uint8_t address, uint8_t length, char* hex) {
     return kUnsupported;
   }
-  // k5: erases and rewrites the 16-bit words around the data, which may span up to 250 bytes. Data
-  // that runs past address 255 does not fit, and no word beyond it is touched. A failure on the way
-  // can leave the words erased, and repeating the write does not bring back the neighbouring bytes
-  // among them.
+  // k5: erases and rewrites the 16-bit words that hold the data. When both the address and the
+  // length are odd, the word after the data is erased and rewritten too, though it holds none of
+  // it: one byte at 21 touches 20 to 23. A write whose words span more than 250 bytes is refused,
+  // so 249 bytes at address 1 give -1. Data that runs past address 255 does not fit, and no word
+  // beyond it is touched. A failure on the way can leave the words erased, and repeating the write
+  // does not bring back the neighbouring bytes among them.
   virtual Result WriteTwoZoneCard(Handle, uint8_t address, uint8_t length, const uint8_t* data) {
     return kUnsupported;
   }

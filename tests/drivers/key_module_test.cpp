@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 #include "foundation/aes.h"
 #include "foundation/des.h"
 #include "support/operation_table.h"
+#include "support/stack_copies.h"
 
 namespace sdtapi::test {
 namespace {
@@ -60,43 +60,21 @@ TEST(KeyModule, ComputesEveryMacType) {
   }
 }
 
-#ifndef __SANITIZE_ADDRESS__  // which may move locals off the stack
-
-constexpr size_t kStackUsed = 2048;
-
-// Computes a MAC of `data` with room between this frame and those of the computation, so that the
-// frames that the caller calls next leave what the computation left on the stack alone. Sets `end`
-// to where that room begins: the computation's frames lie in the `kStackUsed` bytes below.
-[[gnu::noinline]] Result mac_below_room(ReaderDevice& reader, const Bytes& data, uintptr_t& end) {
-  std::array<volatile uint8_t, 4096> room{};
-  end = reinterpret_cast<uintptr_t>(room.data());
-  std::array<char, 8> mac{};
-  int count = 0;
-  return reader.ComputeMacByType(0, kKey, 0, static_cast<int>(data.size()), data.data(), &count,
-                                 mac.data());
-}
-
-// How many times `text` is in the `kStackUsed` bytes below `end`. Those bytes belong to no object
-// now, so they are read through a volatile pointer made from the address.
-[[gnu::noinline]] int copies_below(uintptr_t end, std::string_view text) {
-  // NOLINTNEXTLINE(performance-no-int-to-ptr): an address on this thread's stack.
-  const auto* const stack = reinterpret_cast<const volatile char*>(end - kStackUsed);
-  int copies = 0;
-  for (size_t at = 0; at + text.size() <= kStackUsed; ++at) {
-    size_t same = 0;
-    while (same < text.size() && stack[at + same] == text[same]) ++same;
-    copies += same == text.size();
-  }
-  return copies;
-}
+#ifndef __SANITIZE_ADDRESS__
 
 TEST(KeyModule, LeavesNoCopyOfTheDataOnTheStack) {
   TestReader reader(kR70, ciphering_module);
   // One block, so that the folded data is the data itself; it is hex text before it is chained.
   const Bytes data = bytes("'Pay 4711'");
-  uintptr_t end = 0;
-  const Result result = mac_below_room(reader.device(), data, end);
-  EXPECT_EQ(copies_below(end, "5061792034373131"), 0);
+  std::array<char, 8> mac{};
+  int count = 0;
+  const auto [result, copies] = copies_left_on_stack(
+      [&] {
+        return reader->ComputeMacByType(0, kKey, 0, static_cast<int>(data.size()), data.data(),
+                                        &count, mac.data());
+      },
+      "5061792034373131");
+  EXPECT_EQ(copies, 0);
   EXPECT_EQ(result, kOk);
 }
 

@@ -9,6 +9,7 @@
 #include "config/product.h"
 #include "support/exchange_faults.h"
 #include "support/operation_table.h"
+#include "support/stack_copies.h"
 
 namespace sdtapi::test {
 namespace {
@@ -34,6 +35,8 @@ TEST(TwoZoneCard, K5Commands) {
       CALL(PowerOffTwoZoneCard(0)).Sends("7C"),
       CALL(ResetTwoZoneCard(0)).Sends("9F 01"),
       CALL(ReadTwoZoneCard(0, 5, 2, out[0])).Sends("9F 02 0500 02").Gets("A1B2").NoLess().Gives("A1B2"),
+      CALL(ReadTwoZoneCard(0, 250, 6, out[0])).Sends("9F 02 FA00 06").Gets("A1*6").Gives("A1*6"),
+      CALL(ReadTwoZoneCard(0, 250, 10, out[0])).Returns(kFailed),
       CALL(VerifyTwoZoneCardCode(0, 0, in("A1B2"))).Sends("9F 04 0A00 02 A1B2"),
   });
 }
@@ -55,6 +58,9 @@ TEST(TwoZoneCard, K5RewritesWholeWords) {
   check_rows(kK5, {
       CALL(WriteTwoZoneCard(0, 20, 1, in("A1"))).Sends("9F 02 1400 02").Gets("1122")
           .Sends("9F 03 1400 02 FFFF").Sends("9F 03 1400 01 A1").Sends("9F 03 1500 01 22"),
+      CALL(WriteTwoZoneCard(0, 21, 1, in("A1"))).Sends("9F 02 1400 04").Gets("11223344")
+          .Sends("9F 03 1400 04 FFFFFFFF").Sends("9F 03 1400 01 11").Sends("9F 03 1500 01 A1")
+          .Sends("9F 03 1600 01 33").Sends("9F 03 1700 01 44"),
       CALL(WriteTwoZoneCard(0, 255, 1, in("A1"))).Sends("9F 02 FE00 02").Gets("1122")
           .Sends("9F 03 FE00 02 FFFF").Sends("9F 03 FE00 01 11").Sends("9F 03 FF00 01 A1"),
       CALL(WriteTwoZoneCard(0, 20, 1, in("A1"))).Sends("9F 02 1400 02").Status(1).Returns(kRefused),
@@ -252,6 +258,20 @@ TEST(TwoZoneCard, K5RewritesOnlyTheWordsOfTheCard) {
         c.length > 8 ? 0 : 1);
   }
 }
+
+#ifndef __SANITIZE_ADDRESS__
+
+TEST(TwoZoneCard, K5LeavesNoCopyOfANewCodeOnTheStack) {
+  TwoZoneCard card;
+  TestReader reader(kK5, std::ref(card));
+  const Bytes code = bytes("'Pw4711'");
+  const auto [result, copies] = copies_left_on_stack(
+      [&] { return reader->ChangeTwoZoneCardCode(0, 11, code.data()); }, "Pw4711");
+  EXPECT_EQ(copies, 0);
+  EXPECT_EQ(result, kOk);
+}
+
+#endif
 
 }  // namespace
 }  // namespace sdtapi::test

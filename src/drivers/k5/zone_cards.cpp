@@ -11,7 +11,8 @@ namespace {
 
 constexpr uint8_t kErased = 0xFF;
 
-// The card has 256 addresses. The reader does not stop at the last, but goes on from address 0.
+// The card has 256 addresses. The reader does not stop at the last, but goes on from address 0, so
+// a range that runs past it is refused.
 constexpr size_t kTwoZoneAddresses = 256;
 
 // A command carries 255 bytes of parameters, and the erase takes four of them for its own.
@@ -23,7 +24,8 @@ Result K5Device::PowerOffTwoZoneCard(Handle handle) { return PowerOffIcc(handle)
 Result K5Device::ResetTwoZoneCard(Handle) { return Command(0x9F).U8(0x01).Run().result(); }
 
 Result K5Device::ReadTwoZoneCard(Handle, uint8_t address, uint8_t length, uint8_t* out) {
-  return in_pieces(kTwoZoneCard, address, length, out, [&](uint64_t at, ByteSpan piece) {
+  constexpr Memory card{.size = kTwoZoneAddresses, .piece = kTwoZoneCard.piece};
+  return in_pieces(card, address, length, out, [&](uint64_t at, ByteSpan piece) {
     return Command(0x9F).U8(0x02).U16(at).U8(piece.size()).Run().Into(Fixed(piece));
   });
 }
