@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "support/released_memory.h"
 #include "support/test_bytes.h"
 #include "support/test_links.h"
 
@@ -15,6 +16,12 @@ struct ScriptedLink final : Link {
   std::optional<size_t> Receive(ByteSpan out, int timeout_ms, const Event* interrupt) override {
     ++receives;
     if (broken) return std::nullopt;
+    if (!arriving.empty()) {
+      const size_t count = std::min(arriving.size(), out.size());
+      std::copy_n(arriving.begin(), count, out.begin());
+      arriving.clear();
+      return count;
+    }
     if (!floods) {
       interrupt->Wait(timeout_ms);
       return 0;
@@ -36,6 +43,7 @@ struct ScriptedLink final : Link {
   std::atomic<bool> floods = false;
   std::atomic<int> receives = 0;
   size_t flooded = 0;
+  Bytes arriving;  // received once, before anything else
   const Event* gate = nullptr;
   size_t most_per_write = SIZE_MAX;
   std::vector<size_t> offered;
@@ -112,6 +120,32 @@ TEST_F(LinkPumpTest, HoldsBackAFloodAndLosesNothing) {
   EXPECT_TRUE(
       std::ranges::all_of(received, [&](uint8_t byte) { return byte == position++ % 251; }));
 }
+
+#ifdef __SANITIZE_ADDRESS__
+
+TEST_F(LinkPumpTest, WipesWhatPassedThroughBeforeGivingTheMemoryBack) {
+  constexpr std::string_view kKey = "\x4B\x9E\x27\xD1\x06\xB8\x5C\xE3";
+  constexpr std::string_view kPinBlock = "\x08\x97\x53\x18\x64\xFF\xFF\xFF";
+  link_.arriving.assign(kPinBlock.begin(), kPinBlock.end());
+  Bytes received(kPinBlock.size());
+  const ReleasedCopies copies({kKey, kPinBlock});
+  ASSERT_TRUE(copies.ok());
+
+  ASSERT_TRUE(pump_.Start(link_));
+  EXPECT_TRUE(pump_.Write(bytes_of(kKey), kPatienceMs));
+  EXPECT_TRUE(pump_.Read(received, kPatienceMs));
+  pump_.Stop();
+  EXPECT_EQ(copies.count(), 0) << "sent and received";
+
+  // The thread ends on a send that moves nothing, with the piece still in its buffer.
+  link_.most_per_write = 0;
+  ASSERT_TRUE(pump_.Start(link_));
+  EXPECT_TRUE(pump_.Write(bytes_of(kKey), kPatienceMs));
+  pump_.Stop();
+  EXPECT_EQ(copies.count(), 0) << "not sent";
+}
+
+#endif
 
 }  // namespace
 }  // namespace sdtapi::test

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/os/thread.h"
 #include "support/test_links.h"
 
 namespace sdtapi::test {
@@ -82,6 +83,23 @@ TEST_F(TcpServer, ClosesAWaitingChildThatIsDisplacedButNotOneInUse) {
   EXPECT_TRUE(is_hung_up(*in_use));
   EXPECT_TRUE(put(*child_, "05"));
   EXPECT_EQ(take(*newest, 1), "05");
+}
+
+// Under the thread sanitizer, an unguarded touch of the children on either side shows in whichever
+// order the threads come to them.
+TEST_F(TcpServer, ClosesAChildWhileAnotherThreadWaitsForOne) {
+  const auto first = Arrive({"10.0.0.1", 1}, "01");
+  ASSERT_EQ(Next(), "01");
+  Port* const closing = child_;
+  std::unique_ptr<Link> second;
+  {
+    const Thread closer([closing] { closing->Close(); });
+    const Thread arrival([&] { second = Arrive({"10.0.0.2", 1}, "02"); });
+    child_ = server_->GetChild(nullptr, kPatienceMs);
+  }
+  ASSERT_TRUE(child_);
+  EXPECT_EQ(take(*child_, 1), "02");
+  EXPECT_TRUE(is_hung_up(*first));
 }
 
 TEST_F(TcpServer, EndsEveryChildWhenClosedAndCanListenAgain) {
