@@ -56,8 +56,8 @@ int SDT_CALL SDT_GetSAMIDToStr(int iPort, char* pcSAMID, int iIfOpen);
 
 /* Reads the whole card on the reader and keeps it for the SDT_Read calls, in place of the card kept
  * before; after a failure no card is kept. A read that brings no text is a failure. Opens the
- * reader if it is closed. Writes four zero bytes unless that fails. SDT_FOUND, SDT_FAILED or
- * SDT_OPEN_FAILED. */
+ * reader if it is closed. Writes four zero bytes, also with SDT_FAILED, but not with
+ * SDT_OPEN_FAILED. SDT_FOUND, SDT_FAILED or SDT_OPEN_FAILED. */
 int SDT_CALL SDT_StartFindIDCard(int iPort, unsigned char* pucManaInfo, int iIfOpen);
 
 /* The SDT_Read calls hand out the card that is kept, and give SDT_OK. Before any card has been
