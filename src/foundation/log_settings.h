@@ -35,9 +35,9 @@ inline int log_level = 0;
 inline std::string log_folder;
 
 // When both are set, a log asks the first for a logger, which gets what the log's file would, and
-// returns it through the second. The port log asks from level 3 on; the call log from level 1 on,
-// and above 3 too, where it opens the logger and writes nothing to it, as without one it opens an
-// empty file. A throw from the first leaves that log to its file.
+// returns it through the second. The port log asks from level 3 on, the call log from level 1 on:
+// above 3 it still opens the logger and writes nothing to it, as without one it creates an empty
+// file. A throw from the first leaves that log to its file.
 inline void (*log_provider_create)(ExternalLogger** logger) = nullptr;
 inline void (*log_provider_destroy)(ExternalLogger* logger) = nullptr;
 
