@@ -7,7 +7,8 @@
 
 namespace sdtapi {
 
-// A two-zone card is moved in one command, and the card deals with any address.
+// A two-zone card is moved in one command. r70 leaves every address to the card; k5 keeps to its
+// 256.
 inline constexpr Memory kTwoZoneCard{.piece = UINT8_MAX};
 
 // Of the eight-zone and three-zone cards.

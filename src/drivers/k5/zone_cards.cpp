@@ -35,7 +35,8 @@ Result K5Device::WriteTwoZoneBytes(uint8_t address, Data data) {
 }
 
 // The card erases whole words, so the bytes beside the data are read first and written again. The
-// word after an odd end is left out where it would lie past the last address.
+// word after data of odd address and odd length is left out where it would lie past the last
+// address.
 Result K5Device::WriteTwoZoneCard(Handle handle, uint8_t address, uint8_t length,
                                   const uint8_t* data) {
   if (length == 0) return kOk;
