@@ -170,7 +170,7 @@ class Field {
     const Bytes& request = exchange.request;
     if (request.empty()) return std::exchange(pending_, std::nullopt);
     const auto from = [&](size_t offset) { return Bytes(request.begin() + offset, request.end()); };
-    const bool counted = !exchange.long_frame;
+    const bool long_frame = exchange.long_frame;
     switch (request.front()) {
       case 0x85:
         return Activation({0x01});
@@ -178,10 +178,12 @@ class Field {
         return Activation(Bytes(12, 0x50));
       case 0xD0:
         return Carry(from(2));
-      case 0xEB:
-        return ReaderRun(request.at(counted ? 3 : 2), from(counted ? 4 : 3), counted);
-      default:
-        if (!counted) return ReaderRun(request.at(2), from(3), counted);
+      case 0xEB:  // the reader's own protocol: [wait], in the short form [length], [PCB][command]
+        return long_frame ? ReaderRun(request.at(2), from(3), false)
+                          : ReaderRun(request.at(3), from(4), true);
+      default:  // 0x86: [units][PCB][command] to the reader's own protocol, or
+                // [units][length][block]
+        if (long_frame) return ReaderRun(request.at(2), from(3), false);
         pending_ = Carry(from(3));
         if (pending_)
           pending_->data = Bytes{static_cast<uint8_t>(pending_->data.size())} + pending_->data;
@@ -219,7 +221,7 @@ class Field {
       return block && block->size() >= 2 && (block->front() & 0xF1) == (type | number);
     };
     std::optional<Bytes> block;
-    for (size_t sent = 0; sent == 0 || sent < command.size();) {
+    for (size_t sent = 0;;) {
       const auto segment =
           std::span(command).subspan(sent, std::min(kReaderSegment, command.size() - sent));
       sent += std::max<size_t>(segment.size(), 1);
