@@ -365,13 +365,13 @@ class ReaderDevice {
   // to kLongestApdu bytes and drops the Le of one that also has data. It gives -1 rather than a
   // fourth retry, or after 1000 time extensions and empty blocks in one exchange. One call never
   // runs a command twice, but after -1 the card may have run it. From a failed exchange, the
-  // reader's own ExchangeCardApdu and 0xD012 exchanges included, or a failed RATS or REQB, until a
-  // success or a RATS or REQB that the card answers, a lost block is not recovered and gives -1
-  // too. A command longer than one frame that gives -1 before the card has answered may leave part
-  // of it with the card, which would add the next I-block to it, and so may a failed exchange of
-  // the reader's with more than 12 bytes: from then until a RATS or REQB that the card answers,
-  // every exchange in blocks, ExchangeCardApdu, ExchangeApduDirect and the 0xD012 exchanges
-  // included, gives -1 with nothing sent.
+  // reader's own ExchangeCardApdu and 0xD012 exchanges included, or a failed RATS or REQB, until an
+  // exchange that the host runs succeeds or a RATS or REQB that the card answers, a lost block is
+  // not recovered and gives -1 too. A command longer than one frame that gives -1 before the card
+  // has answered may leave part of it with the card, which would add the next I-block to it, and so
+  // may a failed exchange of the reader's with more than 12 bytes: from then until a RATS or REQB
+  // that the card answers, every exchange in blocks, ExchangeCardApdu, ExchangeApduDirect and the
+  // 0xD012 exchanges included, gives -1 with nothing sent.
 
   // Activates the selected Type A card and hands out its ATS. Room: 255.
   virtual Result RequestAts(Handle, uint8_t* ats_length, uint8_t* ats) { return kUnsupported; }
